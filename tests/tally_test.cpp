@@ -1,0 +1,381 @@
+// Black-box tests: every case runs the built tally on an input and checks its
+// stdout, stderr and exit status.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char **environ;
+
+namespace {
+
+const std::string kBin = TALLY_BIN;
+
+struct Result {
+  std::string out, err;
+  int code;  // exit status, or -signal
+};
+
+// A scratch folder of this process, removed at exit.
+struct Scratch {
+  std::string d = testing::TempDir() + "tally-test-XXXXXX";
+  Scratch() {
+    if (!mkdtemp(d.data())) std::abort();
+    d += '/';
+  }
+  ~Scratch() { std::filesystem::remove_all(d); }
+};
+
+std::string dir() {
+  static Scratch s;
+  return s.d;
+}
+
+std::string slurp(const std::string &path) {
+  std::ifstream f(path, std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+void spit(const std::string &path, const std::string &data) {
+  std::ofstream f(path, std::ios::binary);
+  f << data;
+  ASSERT_TRUE(f.good());
+}
+
+int status(int st) { return WIFEXITED(st) ? WEXITSTATUS(st) : -WTERMSIG(st); }
+
+// Runs tally with `input` as its standard input (a regular file).
+Result run(const std::string &input, std::vector<std::string> args = {}) {
+  const std::string in = dir() + "in", out = dir() + "out", err = dir() + "err";
+  spit(in, input);
+  posix_spawn_file_actions_t fa;
+  posix_spawn_file_actions_init(&fa);
+  posix_spawn_file_actions_addopen(&fa, 0, in.c_str(), O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&fa, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  std::vector<char *> argv{const_cast<char *>(kBin.c_str())};
+  for (auto &a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid;
+  int rc = posix_spawn(&pid, kBin.c_str(), &fa, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&fa);
+  if (rc != 0) return {"", "spawn failed", -1000};
+  int st = 0;
+  waitpid(pid, &st, 0);
+  return {slurp(out), slurp(err), status(st)};
+}
+
+// Runs a shell command in which $T is the tally binary; stdout and stderr of
+// the command are captured.
+Result sh(const std::string &cmd) {
+  const std::string out = dir() + "out", err = dir() + "err";
+  std::string full = "T='" + kBin + "'; { " + cmd + "; } >'" + out + "' 2>'" + err + "'";
+  int st = std::system(full.c_str());
+  return {slurp(out), slurp(err), status(st)};
+}
+
+void expectRejected(const Result &r, const std::string &what) {
+  EXPECT_EQ(r.code, 1) << what;
+  EXPECT_EQ(r.out, "") << what;
+  EXPECT_EQ(r.err.rfind("tally: ", 0), 0u) << what << ": " << r.err;
+  ASSERT_FALSE(r.err.empty()) << what;
+  EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << what << ": not one line: " << r.err;
+}
+
+// --- valid instances -------------------------------------------------------
+
+struct Case {
+  const char *what, *input, *out;
+};
+
+TEST(Valid, Table) {
+  const Case cases[] = {
+      {"worked example", "0 0 3 1 1 2 2 -1 -1", "2"},
+      {"opposite rays off the axes differ", "0 0 2 1 2 -1 -2", "1"},
+      {"one ray, several multiples", "0 0 4 1 2 2 4 3 6 -1 -2", "3"},
+      {"both axes, both sides", "5 5 4 5 8 5 1 9 5 0 5", "2"},
+      {"y axis from both sides wins", "0 0 5 0 3 0 -4 4 0 -5 0 0 -7", "3"},
+      {"x axis from both sides wins", "0 0 5 -1 0 0 3 4 0 -5 0 1 1", "3"},
+      {"quadrants stay apart", "0 0 4 2 3 -2 3 2 -3 -2 -3", "1"},
+      {"n = 0", "3 4 0", "0"},
+      {"negative n reads nothing", "3 4 -5 junk", "0"},
+      {"most negative n", "3 4 -2147483648", "0"},
+      {"data after the last pair is not read", "0 0 1 1 1 abc 99999999999999", "1"},
+      {"text glued to the last value", "0 0 1 1 1abc", "1"},
+      {"5-3 is two values", "0 0 2 5-3 10-6", "2"},
+      {"plus signs and leading zeros", "+0 -0 +02 +0002 0004 01 2", "2"},
+      {"every kind of whitespace", "\t0\v0\f2\r\n1 1\r\n 2\t2\r\n", "2"},
+      {"large components", "0 0 4 65536 65536 1 1 100000 200000 1 2", "2"},
+      {"offsets at the edge of the domain, axis",
+       "-1 5 2 -2147483648 5 2147483646 5", "2"},
+      {"offsets at the edge of the domain, diagonal",
+       "0 0 3 2147483647 -2147483647 -2147483647 2147483647 1 -1", "2"},
+      {"most negative reference point",
+       "-2147483648 -2147483648 2 -2147483647 -2147483647 -1 -1", "2"},
+      {"largest coordinates", "2147483647 2147483647 2 0 0 1 1", "2"},
+      {"coprime components", "0 0 3 3 5 6 10 5 3", "2"},
+      {"exact end of input, no separator", "0 0 1 7 7", "1"},
+  };
+  for (const Case &c : cases) {
+    Result r = run(c.input);
+    EXPECT_EQ(r.out, c.out) << c.what;
+    EXPECT_EQ(r.err, "") << c.what;
+    EXPECT_EQ(r.code, 0) << c.what;
+  }
+}
+
+TEST(Valid, AllOnOneRayGivesN) {
+  std::string in = "-3 7 1000\n";
+  for (int k = 1; k <= 1000; ++k)
+    in += std::to_string(-3 + 2 * k) + ' ' + std::to_string(7 - 5 * k) + '\n';
+  EXPECT_EQ(run(in).out, "1000");
+}
+
+TEST(Valid, ArgumentsAreIgnored) {
+  Result r = run("0 0 3 1 1 2 2 -1 -1", {"--help", "-n", "5"});
+  EXPECT_EQ(r.out, "2");
+  EXPECT_EQ(r.code, 0);
+}
+
+TEST(Valid, BundledExamples) {
+  EXPECT_EQ(run(slurp(EXAMPLES "/road.txt")).out, "2");
+  EXPECT_EQ(run(slurp(EXAMPLES "/axes.txt")).out, "2");
+}
+
+// Tokens and whitespace runs longer than the reader's buffer.
+TEST(Valid, LongTokensAndGaps) {
+  const std::string zeros(200000, '0'), gap(200000, ' ');
+  EXPECT_EQ(run("0 0 2 " + zeros + "1 " + zeros + "1 -" + zeros + "2 -02").out, "1");
+  EXPECT_EQ(run("0 0 2 1 1" + gap + "\n" + gap + "2\t2").out, "2");
+  EXPECT_EQ(run("0 0 1 +" + zeros + "2147483647 -" + zeros + "2147483647").out, "1");
+}
+
+// --- bad instances -----------------------------------------------------------
+
+TEST(Rejected, Table) {
+  const Case cases[] = {
+      {"empty input", "", "line 1: input ends before x0"},
+      {"only blanks", " \n\t\n", "line 3: input ends before x0"},
+      {"ends before y0", "0", "line 1: input ends before y0"},
+      {"ends before n", "0 0\n", "line 2: input ends before n"},
+      {"ends before a point", "0 0 2\n1 1\n", "line 3: input ends before x of point 2"},
+      {"ends inside a point", "0 0 1\n1", "line 2: input ends before y of point 1"},
+      {"a word", "abc", "line 1: x0: \"abc\" is not an integer"},
+      {"a fraction", "0 0 1 .5 1", "line 1: x of point 1: \".5\" is not an integer"},
+      {"a lone minus", "0 0 1\n-\n1", "line 2: x of point 1: \"-\" is not an integer"},
+      {"two signs", "0 0 1 1 +-1", "line 1: y of point 1: \"+-1\" is not an integer"},
+      {"a lone sign at the end", "0 0 1 1 +", "line 1: y of point 1: \"+\" is not an integer"},
+      {"one past INT_MAX", "0 0 2147483648", "line 1: n: \"2147483648\" is out of the range of int"},
+      {"one below INT_MIN", "-2147483649 0 0",
+       "line 1: x0: \"-2147483649\" is out of the range of int"},
+      {"far too long", "0 0 1\n\n99999999999999999999999 1",
+       "line 3: x of point 1: \"999999999999...\" is out of the range of int"},
+      {"point equals the reference point", "3 4 2\n1 1\r\n3 4\r\n",
+       "line 3: point 2 equals the reference point"},
+      {"offset below -(2^31 - 1)", "0 0 1\n-2147483648 0",
+       "line 2: point 1: offset (-2147483648, 0) is out of the range of int"},
+      {"offset above 2^31 - 1", "0 -1 1 5 2147483647",
+       "line 1: point 1: offset (5, 2147483648) is out of the range of int"},
+      {"widest offset", "2147483647 -2147483648 1 -2147483648 2147483647",
+       "line 1: point 1: offset (-4294967295, 4294967295) is out of the range of int"},
+      {"raw bytes are escaped", "0 0 1 \x01\xff\"\\ 1",
+       "line 1: x of point 1: \"\\x01\\xff\\x22\\x5c\" is not an integer"},
+      {"a long word is cut", "0 0 1 abcdefghijklmn 1",
+       "line 1: x of point 1: \"abcdefghijkl...\" is not an integer"},
+  };
+  for (const Case &c : cases) {
+    Result r = run(c.input);
+    expectRejected(r, c.what);
+    EXPECT_EQ(r.err, std::string("tally: ") + c.out + "\n") << c.what;
+  }
+  Result r = run(std::string("0 0 1 1 \0 1", 11));
+  expectRejected(r, "a NUL byte");
+  EXPECT_EQ(r.err, "tally: line 1: y of point 1: \"\\x00\" is not an integer\n");
+}
+
+TEST(Rejected, LongTokenOutOfRangeAcrossRefills) {
+  Result r = run("0 0 1\n" + std::string(100000, ' ') + "-" + std::string(100000, '9') + " 1");
+  expectRejected(r, "long token");
+  EXPECT_EQ(r.err, "tally: line 2: x of point 1: \"-99999999999...\" is out of the range of int\n");
+}
+
+TEST(Rejected, LineNumbersCountAcrossRefills) {
+  std::string in = "0 0 40000\n";
+  for (int i = 1; i < 40000; ++i) in += std::to_string(i) + " 1\n";
+  in += "0 0\n";
+  Result r = run(in);
+  expectRejected(r, "late bad point");
+  EXPECT_EQ(r.err, "tally: line 40001: point 40000 equals the reference point\n");
+}
+
+// --- I/O faults --------------------------------------------------------------
+
+TEST(Faults, FullDisk) {
+  Result r = sh("echo 0 0 1 1 1 | \"$T\" >/dev/full");
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.err, "tally: write error: No space left on device\n");
+}
+
+TEST(Faults, DirectoryAsInput) {
+  Result r = sh("\"$T\" </");
+  expectRejected(r, "directory");
+  EXPECT_EQ(r.err, "tally: read error: Is a directory\n");
+}
+
+TEST(Faults, ClosedInput) {
+  Result r = sh("\"$T\" <&-");
+  expectRejected(r, "closed stdin");
+  EXPECT_EQ(r.err, "tally: read error: Bad file descriptor\n");
+}
+
+TEST(Faults, EndlessInputAfterTheLastPair) {
+  Result r = sh("{ echo 0 0 3; yes '2 2'; } | timeout 20 \"$T\"");
+  EXPECT_EQ(r.out, "3");
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.err, "");
+}
+
+TEST(Faults, InputFromAPipeInSmallPieces) {
+  Result r = sh("{ printf '0 0 '; sleep 0.1; printf '3 1 '; sleep 0.1; printf '1 2 2 -1 -1'; } | \"$T\"");
+  EXPECT_EQ(r.out, "2");
+  EXPECT_EQ(r.code, 0);
+}
+
+// --- stress against a brute force ------------------------------------------
+
+struct Pt {
+  long long x, y;  // offset from the reference point
+};
+
+// Two offsets share a key when both lie on the y axis, or both on the x axis
+// (either side), or both lie off the axes on one ray.
+bool same(Pt u, Pt v) {
+  __extension__ typedef __int128 i128;
+  if (u.x == 0 || v.x == 0) return u.x == 0 && v.x == 0;
+  if (u.y == 0 || v.y == 0) return u.y == 0 && v.y == 0;
+  i128 cross = i128(u.x) * v.y - i128(u.y) * v.x, dot = i128(u.x) * v.x + i128(u.y) * v.y;
+  return cross == 0 && dot > 0;
+}
+
+long long brute(const std::vector<Pt> &p) {
+  long long best = 0;
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    long long c = 0;
+    for (std::size_t j = 0; j < p.size(); ++j) c += same(p[i], p[j]);
+    best = std::max(best, c);
+  }
+  return best;
+}
+
+struct Gen {
+  std::mt19937_64 r;
+  explicit Gen(unsigned seed) : r(seed) {}
+  long long in(long long a, long long b) { return std::uniform_int_distribution<long long>(a, b)(r); }
+
+  std::string sep() {
+    static const char *s[] = {" ", " ", " ", "\n", "\t", "\r\n", "  ", "\v", "\f", " \n\t ", "\r"};
+    return s[in(0, 10)];
+  }
+  std::string num(long long v, bool fancy) {
+    std::string d = std::to_string(v < 0 ? -v : v);
+    if (fancy && in(0, 5) == 0) d = std::string(in(1, in(0, 9) ? 5 : 90), '0') + d;
+    if (v < 0) return "-" + d;
+    return (fancy && in(0, 7) == 0 ? "+" : "") + d;
+  }
+
+  // One offset drawn from the instance's style; components within the
+  // domain and, with (x0, y0), within the range of int.
+  bool offset(int style, long long x0, long long y0, const std::vector<Pt> &dirs, Pt &o) {
+    const long long M = INT_MAX;
+    switch (style) {
+      case 0: o = {in(-4, 4), in(-4, 4)}; break;                     // many collisions
+      case 1: o = {in(-1000, 1000), in(-1000, 1000)}; break;
+      case 2: {                                                        // rays and axes
+        Pt d = dirs[in(0, dirs.size() - 1)];
+        long long k = in(1, 50) * (in(0, 1) ? 1 : -1);
+        o = {d.x * k, d.y * k};
+        break;
+      }
+      default: {                                                       // near +-(2^31 - 1)
+        Pt d = dirs[in(0, dirs.size() - 1)];
+        long long lim = M / std::max({d.x < 0 ? -d.x : d.x, d.y < 0 ? -d.y : d.y, 1LL});
+        long long k = in(std::max(1LL, lim - 3), lim) * (in(0, 1) ? 1 : -1);
+        o = {d.x * k, d.y * k};
+      }
+    }
+    if (o.x == 0 && o.y == 0) return false;
+    long long x = x0 + o.x, y = y0 + o.y;
+    return x >= INT_MIN && x <= M && y >= INT_MIN && y <= M;
+  }
+
+  // A random valid instance and its brute-force answer.
+  std::string instance(long long &want, int maxN) {
+    int style = in(0, 3);
+    long long x0 = style == 3 ? in(-3, 3) : in(-1000000, 1000000), y0 = style == 3 ? in(-3, 3) : in(-5, 5);
+    std::vector<Pt> dirs;
+    for (int i = 0, k = in(1, 6); i < k; ++i) {
+      switch (in(0, 4)) {
+        case 0: dirs.push_back({0, in(1, 3)}); break;
+        case 1: dirs.push_back({in(1, 3), 0}); break;
+        default: dirs.push_back({in(-7, 7), in(-7, 7)});
+      }
+      if (dirs.back().x == 0 && dirs.back().y == 0) dirs.back() = {1, 1};
+    }
+    int n = in(0, 12) == 0 ? in(-3, 0) : in(1, maxN);
+    bool fancy = in(0, 1);
+    std::string s = num(x0, fancy) + sep() + num(y0, fancy) + sep() + num(n, fancy);
+    std::vector<Pt> pts;
+    while ((int)pts.size() < n) {
+      Pt o;
+      if (!offset(style, x0, y0, dirs, o)) continue;
+      pts.push_back(o);
+      s += sep() + num(x0 + o.x, fancy) + sep() + num(y0 + o.y, fancy);
+    }
+    if (in(0, 3) == 0) s += sep() + "trailing junk 99999999999999";
+    else if (in(0, 2) == 0) s += sep();
+    want = brute(pts);
+    return s;
+  }
+};
+
+TEST(Stress, RandomInstancesAgainstBruteForce) {
+  Gen g(20261220);
+  for (int t = 0; t < 3000; ++t) {
+    long long want;
+    std::string in = g.instance(want, t % 10 == 0 ? 300 : 30);
+    Result r = run(in);
+    ASSERT_EQ(r.out, std::to_string(want)) << "instance " << t << ":\n" << in;
+    ASSERT_EQ(r.code, 0) << "instance " << t << ": " << r.err;
+    ASSERT_EQ(r.err, "");
+  }
+}
+
+// Instances far larger than the reader's buffer: tokens and separators
+// straddle every refill.
+TEST(Stress, LargeInstancesAcrossRefills) {
+  Gen g(7);
+  for (int t = 0; t < 12; ++t) {
+    long long want;
+    std::string in = g.instance(want, 4000);
+    while (in.size() < 70000) in = g.instance(want, 4000);
+    Result r = run(in);
+    ASSERT_EQ(r.out, std::to_string(want)) << "large instance " << t;
+    ASSERT_EQ(r.code, 0) << r.err;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,153 @@
+// tally: reads x0 y0 n and n points x y; prints the largest number of points
+// that share one direction key from (x0, y0). O(n log k) time for k distinct
+// keys, O(k) memory: points are never stored.
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdarg>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <map>
+#include <utility>
+
+// gcd of a and b, O(log) steps. With a zero argument it returns the other one
+// with its sign, so that dividing by it sends both halves of an axis to the
+// key (0, 1) or (1, 0); off the axes the result is positive and keys keep
+// their signs. Stein's binary gcd on the absolute values: no division.
+int gcd(int a, int b) {
+  if (!a || !b) return a + b;
+  unsigned u = a < 0 ? 0u - a : a, v = b < 0 ? 0u - b : b;
+  int s = __builtin_ctz(u | v);
+  u >>= __builtin_ctz(u);
+  do {
+    v >>= __builtin_ctz(v);
+    if (u > v) std::swap(u, v);
+    v -= u;
+  } while (v);
+  return u << s;
+}
+
+std::map<std::pair<int, int>, int> A;  // direction key -> points so far
+
+// Failure: one line on stderr, exit status 1, nothing on stdout.
+[[noreturn]] static void die(const char *f, ...) {
+  std::va_list ap;
+  va_start(ap, f);
+  std::fputs("tally: ", stderr);
+  std::vfprintf(stderr, f, ap);
+  std::fputc('\n', stderr);
+  va_end(ap);
+  std::exit(1);
+}
+
+// Input reader: formatted extraction of an int, as `std::cin >> v` does it in
+// the classic locale, over a 64 KiB buffer filled by sgetn. O(1) per byte.
+const int N = 1 << 16, K = 64;  // buffer size; longest token on the fast path
+static char B[N + 16];          // 16 zero bytes after e: a sentinel that stops
+static char *p = B, *e = B;     // every scan, and room for an 8-byte load
+static bool z;                  // the input has ended
+static long long L;             // line breaks in the bytes already dropped
+
+static long long line() { return L + std::count(B, p, '\n') + 1; }
+
+// Keeps the unread bytes [p, e) and reads behind them until the buffer is full.
+// Line breaks are counted here, once per buffer, not in the hot loop.
+static void fill() {
+  L += std::count(B, p, '\n');
+  std::size_t k = e - p, w = N - k;
+  std::memmove(B, p, k);
+  p = B, e = B + k;
+  std::size_t r = std::cin.rdbuf()->sgetn(e, w);  // short only at end or error
+  e += r;
+  std::memset(e, 0, 16);
+  if (r < w) {
+    z = true;
+    if (std::ferror(stdin)) die("read error: %s", std::strerror(errno));
+  }
+}
+
+static bool sp(unsigned char c) { return c == ' ' || c - 9u < 5; }  // \t..\r
+static bool dg(unsigned char c) { return unsigned(c - '0') < 10; }
+
+// Up to 12 bytes of [s, t) that make the token at s, quoted, non-printable
+// bytes escaped, "..." if cut: a message never echoes raw input.
+static const char *show(const char *s, const char *t) {
+  static char o[64];
+  char *q = o;
+  *q++ = '"';
+  int i = 0;
+  for (; s + i < t && !sp(s[i]) && i < 12; ++i) {
+    unsigned char c = s[i];
+    if (c > ' ' && c < 127 && c != '"' && c != '\\') *q++ = c;
+    else q += std::snprintf(q, 5, "\\x%02x", c);
+  }
+  if (s + i < t && !sp(s[i])) q = std::strcpy(q, "...") + 3;
+  *q++ = '"', *q = 0;
+  return o;
+}
+
+// The next int of the input; `w` names it in a message (i > 0: of point i).
+static int get(const char *w, int i) {
+  char nm[32];
+  auto name = [&] {
+    if (i) std::snprintf(nm, sizeof nm, "%s of point %d", w, i);
+    else std::snprintf(nm, sizeof nm, "%s", w);
+    return nm;
+  };
+  for (;;) {  // skip whitespace; refill only near the end of the buffer
+    while (sp(*p)) ++p;
+    if (e - p >= K || z) break;
+    fill();
+  }
+  if (p == e) die("line %lld: input ends before %s", line(), name());
+  const char *s = p, *t = e;
+  bool neg = *p == '-';
+  p += neg || *p == '+';
+  // Up to 8 digits at once: byte j of x is p[j]; m marks the non-digits.
+  const unsigned char *u = reinterpret_cast<const unsigned char *>(p);
+  std::uint64_t x = 0;
+  for (int j = 0; j < 8; ++j) x |= std::uint64_t(u[j]) << 8 * j;
+  const std::uint64_t F = 0xF0F0F0F0F0F0F0F0, H = 0x3333333333333333;
+  std::uint64_t m = ((x & F) | ((x + 0x0606060606060606) & F) >> 4) ^ H;
+  int d = m ? __builtin_ctzll(m) >> 3 : 8;
+  if (!d) die("line %lld: %s: %s is not an integer", line(), name(), show(s, t));
+  // Leading digit to the top byte, then pairs, quads and octets are merged.
+  x = (x & 0x0F0F0F0F0F0F0F0F) << (64 - 8 * d);
+  x = (x * 10 + (x >> 8)) & 0x00FF00FF00FF00FF;
+  x = (x * 100 + (x >> 16)) & 0x0000FFFF0000FFFF;
+  x = (x * 10000 + (x >> 32)) & 0xFFFFFFFF;
+  p += d;
+  if (d == 8) {
+    static char T[16];
+    for (;;) {  // 9 digits or more; saturates past 2^31
+      for (; dg(*p); ++p) x = std::min<std::uint64_t>(x * 10 + (*p - '0'), 1ull << 32);
+      if (p < e || z) break;
+      if (s != T) std::memcpy(T, s, 13), s = T, t = T + 13;  // token outlives buffer
+      fill();
+    }
+  }
+  if (x > (neg ? 1ull << 31 : INT_MAX))
+    die("line %lld: %s: %s is out of the range of int", line(), name(), show(s, t));
+  return neg ? int(0u - unsigned(x)) : int(x);
+}
+
+int main() {
+  int x0 = get("x0", 0), y0 = get("y0", 0), n = get("n", 0), best = 0;
+  for (int i = 1; i - 1 < n; ++i) {  // n <= 0 reads no point
+    int x = get("x", i), y = get("y", i);
+    // 64 bits: x - x0 can leave the range of int.
+    long long dx = (long long)x - x0, dy = (long long)y - y0;
+    if (!dx && !dy) die("line %lld: point %d equals the reference point", line(), i);
+    if (dx < -INT_MAX || dx > INT_MAX || dy < -INT_MAX || dy > INT_MAX)
+      die("line %lld: point %d: offset (%lld, %lld) is out of the range of int",
+          line(), i, dx, dy);
+    int a = int(dx), b = int(dy), g = gcd(a, b);
+    int c = ++A[{a / g, b / g}];
+    if (c > best) best = c;
+  }
+  std::cout << best << std::flush;
+  if (!std::cout) die("write error: %s", std::strerror(errno));
+}
