@@ -51,12 +51,8 @@ static char *p = B, *e = B;     // every scan, and room for an 8-byte load
 static bool z;                  // the input has ended
 static long long L;             // line breaks in the bytes already dropped
 
-static long long line() { return L + std::count(B, p, '\n') + 1; }
-
 // Keeps the unread bytes [p, e) and reads behind them until the buffer is full.
-// Line breaks are counted here, once per buffer, not in the hot loop.
 static void fill() {
-  L += std::count(B, p, '\n');
   std::size_t k = e - p, w = N - k;
   std::memmove(B, p, k);
   p = B, e = B + k;
@@ -69,7 +65,16 @@ static void fill() {
   }
 }
 
-static bool sp(unsigned char c) { return c == ' ' || c - 9u < 5; }  // \t..\r
+// S[c]: 0 for a byte that is no whitespace, 1 for \t \v \f \r and space, 2 for \n.
+struct Ws {
+  unsigned char t[256] = {};
+  constexpr Ws() {
+    for (int c : {9, 11, 12, 13, 32}) t[c] = 1;
+    t[10] = 2;
+  }
+};
+constexpr Ws S;
+static bool sp(unsigned char c) { return S.t[c]; }
 static bool dg(unsigned char c) { return unsigned(c - '0') < 10; }
 
 // Up to 12 bytes of [s, t) that make the token at s, quoted, non-printable
@@ -89,31 +94,39 @@ static const char *show(const char *s, const char *t) {
   return o;
 }
 
-// The next int of the input; `w` names it in a message (i > 0: of point i).
-static int get(const char *w, int i) {
+// A value could not be read: input ended (s == 0), or the token [s, t) is no
+// integer (big == false) or out of range. Off the hot path.
+[[noreturn, gnu::noinline, gnu::cold]] static void bad(const char *w, int i, const char *s,
+                                                      const char *t, bool big) {
   char nm[32];
-  auto name = [&] {
-    if (i) std::snprintf(nm, sizeof nm, "%s of point %d", w, i);
-    else std::snprintf(nm, sizeof nm, "%s", w);
-    return nm;
-  };
-  for (;;) {  // skip whitespace; refill only near the end of the buffer
-    while (sp(*p)) ++p;
+  if (i) std::snprintf(nm, sizeof nm, "%s of point %d", w, i);
+  else std::snprintf(nm, sizeof nm, "%s", w);
+  if (!s) die("line %lld: input ends before %s", L + 1, nm);
+  die("line %lld: %s: %s is %s", L + 1, nm, show(s, t),
+      big ? "out of the range of int" : "not an integer");
+}
+
+// The next int of the input; `w` names it in a message (i > 0: of point i).
+[[gnu::always_inline]] inline int get(const char *w, int i) {
+  for (;;) {  // skip whitespace, counting lines; refill only near the buffer's end
+    for (unsigned c; (c = S.t[(unsigned char)*p]); ++p) L += c >> 1;
     if (e - p >= K || z) break;
     fill();
   }
-  if (p == e) die("line %lld: input ends before %s", line(), name());
+  if (p == e) bad(w, i, nullptr, nullptr, false);
   const char *s = p, *t = e;
   bool neg = *p == '-';
   p += neg || *p == '+';
   // Up to 8 digits at once: byte j of x is p[j]; m marks the non-digits.
-  const unsigned char *u = reinterpret_cast<const unsigned char *>(p);
-  std::uint64_t x = 0;
-  for (int j = 0; j < 8; ++j) x |= std::uint64_t(u[j]) << 8 * j;
+  std::uint64_t x;
+  std::memcpy(&x, p, 8);
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+  x = __builtin_bswap64(x);
+#endif
   const std::uint64_t F = 0xF0F0F0F0F0F0F0F0, H = 0x3333333333333333;
   std::uint64_t m = ((x & F) | ((x + 0x0606060606060606) & F) >> 4) ^ H;
   int d = m ? __builtin_ctzll(m) >> 3 : 8;
-  if (!d) die("line %lld: %s: %s is not an integer", line(), name(), show(s, t));
+  if (!d) bad(w, i, s, t, false);
   // Leading digit to the top byte, then pairs, quads and octets are merged.
   x = (x & 0x0F0F0F0F0F0F0F0F) << (64 - 8 * d);
   x = (x * 10 + (x >> 8)) & 0x00FF00FF00FF00FF;
@@ -129,8 +142,7 @@ static int get(const char *w, int i) {
       fill();
     }
   }
-  if (x > (neg ? 1ull << 31 : INT_MAX))
-    die("line %lld: %s: %s is out of the range of int", line(), name(), show(s, t));
+  if (x > (neg ? 1ull << 31 : INT_MAX)) bad(w, i, s, t, true);
   return neg ? int(0u - unsigned(x)) : int(x);
 }
 
@@ -140,10 +152,10 @@ int main() {
     int x = get("x", i), y = get("y", i);
     // 64 bits: x - x0 can leave the range of int.
     long long dx = (long long)x - x0, dy = (long long)y - y0;
-    if (!dx && !dy) die("line %lld: point %d equals the reference point", line(), i);
+    if (!dx && !dy) die("line %lld: point %d equals the reference point", L + 1, i);
     if (dx < -INT_MAX || dx > INT_MAX || dy < -INT_MAX || dy > INT_MAX)
       die("line %lld: point %d: offset (%lld, %lld) is out of the range of int",
-          line(), i, dx, dy);
+          L + 1, i, dx, dy);
     int a = int(dx), b = int(dy), g = gcd(a, b);
     int c = ++A[{a / g, b / g}];
     if (c > best) best = c;
