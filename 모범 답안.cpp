@@ -20,13 +20,13 @@
 int gcd(int a, int b) {
   if (!a || !b) return a + b;
   unsigned u = a < 0 ? 0u - a : a, v = b < 0 ? 0u - b : b;
-  int s = __builtin_ctz(u | v);
-  u >>= __builtin_ctz(u);
-  do {
-    v >>= __builtin_ctz(v);
-    if (u > v) std::swap(u, v);
-    v -= u;
-  } while (v);
+  int s = __builtin_ctz(u | v);  // the common factor 2^s
+  u >>= __builtin_ctz(u), v >>= __builtin_ctz(v);
+  while (u != v) {  // both odd: gcd(u, v) = gcd(min, |u - v| without its 2s)
+    unsigned d = u > v ? u - v : v - u;
+    v = u < v ? u : v;
+    u = d >> __builtin_ctz(d);
+  }
   return u << s;
 }
 
@@ -115,14 +115,18 @@ static const char *show(const char *s, const char *t) {
   }
   if (p == e) bad(w, i, nullptr, nullptr, false);
   const char *s = p, *t = e;
-  bool neg = *p == '-';
-  p += neg || *p == '+';
   // Up to 8 digits at once: byte j of x is p[j]; m marks the non-digits.
-  std::uint64_t x;
+  // Both words are loaded before the sign is known, which keeps the sign
+  // test off the chain of loads from one token to the next.
+  std::uint64_t x, y;
   std::memcpy(&x, p, 8);
+  std::memcpy(&y, p + 1, 8);
 #if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
-  x = __builtin_bswap64(x);
+  x = __builtin_bswap64(x), y = __builtin_bswap64(y);
 #endif
+  bool neg = (x & 0xFF) == '-', sg = neg | ((x & 0xFF) == '+');
+  x = sg ? y : x;
+  p += sg;
   const std::uint64_t F = 0xF0F0F0F0F0F0F0F0, H = 0x3333333333333333;
   std::uint64_t m = ((x & F) | ((x + 0x0606060606060606) & F) >> 4) ^ H;
   int d = m ? __builtin_ctzll(m) >> 3 : 8;
