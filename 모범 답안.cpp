@@ -51,18 +51,22 @@ static char *p = B, *e = B;     // every scan, and room for an 8-byte load
 static bool z;                  // the input has ended
 static long long L;             // line breaks in the bytes already dropped
 
-// Keeps the unread bytes [p, e) and reads behind them until the buffer is full.
+// Keeps the unread bytes [p, e) and reads behind them until the buffer is full
+// or the input ends.
 static void fill() {
-  std::size_t k = e - p, w = N - k;
+  std::size_t k = e - p;
   std::memmove(B, p, k);
   p = B, e = B + k;
-  std::size_t r = std::cin.rdbuf()->sgetn(e, w);  // short only at end or error
-  e += r;
-  std::memset(e, 0, 16);
-  if (r < w) {
-    z = true;
+  while (e < B + N) {  // std::cin reads through stdin, whose flags tell why it stopped
+    std::streamsize r = std::cin.rdbuf()->sgetn(e, B + N - e);
     if (std::ferror(stdin)) die("read error: %s", std::strerror(errno));
+    if (r > 0) e += r;
+    if (r <= 0 || std::feof(stdin)) {
+      z = true;
+      break;
+    }
   }
+  std::memset(e, 0, 16);
 }
 
 // S[c]: 0 for a byte that is no whitespace, 1 for \t \v \f \r and space, 2 for \n.
