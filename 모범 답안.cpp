@@ -170,4 +170,5 @@ int main() {
   }
   std::cout << best << std::flush;
   if (!std::cout) die("write error: %s", std::strerror(errno));
+  return 0;
 }
