@@ -49,7 +49,7 @@ const int N = 1 << 16, K = 64;  // buffer size; longest token on the fast path
 static char B[N + 16];          // 16 zero bytes after e: a sentinel that stops
 static char *p = B, *e = B;     // every scan, and room for an 8-byte load
 static bool z;                  // the input has ended
-static long long L;             // line breaks in the bytes already dropped
+static long long L;             // line breaks skipped so far
 
 // Keeps the unread bytes [p, e) and reads behind them until the buffer is full
 // or the input ends.
@@ -69,7 +69,7 @@ static void fill() {
   std::memset(e, 0, 16);
 }
 
-// S[c]: 0 for a byte that is no whitespace, 1 for \t \v \f \r and space, 2 for \n.
+// S.t[c]: 0 for a byte that is no whitespace, 1 for \t \v \f \r and space, 2 for \n.
 struct Ws {
   unsigned char t[256] = {};
   constexpr Ws() {
@@ -101,7 +101,7 @@ static const char *show(const char *s, const char *t) {
 // A value could not be read: input ended (s == 0), or the token [s, t) is no
 // integer (big == false) or out of range. Off the hot path.
 [[noreturn, gnu::noinline, gnu::cold]] static void bad(const char *w, int i, const char *s,
-                                                      const char *t, bool big) {
+                                                       const char *t, bool big) {
   char nm[32];
   if (i) std::snprintf(nm, sizeof nm, "%s of point %d", w, i);
   else std::snprintf(nm, sizeof nm, "%s", w);
@@ -156,14 +156,14 @@ static const char *show(const char *s, const char *t) {
 
 int main() {
   int x0 = get("x0", 0), y0 = get("y0", 0), n = get("n", 0), best = 0;
-  for (int i = 1; i - 1 < n; ++i) {  // n <= 0 reads no point
-    int x = get("x", i), y = get("y", i);
+  for (int i = 0; i < n; ++i) {  // n <= 0 reads no point
+    int x = get("x", i + 1), y = get("y", i + 1);
     // 64 bits: x - x0 can leave the range of int.
     long long dx = (long long)x - x0, dy = (long long)y - y0;
-    if (!dx && !dy) die("line %lld: point %d equals the reference point", L + 1, i);
+    if (!dx && !dy) die("line %lld: point %d equals the reference point", L + 1, i + 1);
     if (dx < -INT_MAX || dx > INT_MAX || dy < -INT_MAX || dy > INT_MAX)
-      die("line %lld: point %d: offset (%lld, %lld) is out of the range of int",
-          L + 1, i, dx, dy);
+      die("line %lld: point %d: offset (%lld, %lld) is out of the range of int", L + 1, i + 1, dx,
+          dy);
     int a = int(dx), b = int(dy), g = gcd(a, b);
     int c = ++A[{a / g, b / g}];
     if (c > best) best = c;

@@ -16,7 +16,9 @@ static std::uint64_t next() {  // splitmix64
   z = (z ^ (z >> 27)) * 0x94D049BB133111EB;
   return z ^ (z >> 31);
 }
-static long long in(long long a, long long b) { return a + (long long)(next() % std::uint64_t(b - a + 1)); }
+static long long in(long long a, long long b) {
+  return a + (long long)(next() % std::uint64_t(b - a + 1));
+}
 
 static char buf[1 << 16];
 static std::size_t len;

@@ -1,8 +1,7 @@
 // Black-box tests: every case runs the built tally on an input and checks its
 // stdout, stderr and exit status.
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -120,12 +119,11 @@ TEST(Valid, Table) {
       {"plus signs and leading zeros", "+0 -0 +02 +0002 0004 01 2", "2"},
       {"every kind of whitespace", "\t0\v0\f2\r\n1 1\r\n 2\t2\r\n", "2"},
       {"large components", "0 0 4 65536 65536 1 1 100000 200000 1 2", "2"},
-      {"offsets at the edge of the domain, axis",
-       "-1 5 2 -2147483648 5 2147483646 5", "2"},
+      {"offsets at the edge of the domain, axis", "-1 5 2 -2147483648 5 2147483646 5", "2"},
       {"offsets at the edge of the domain, diagonal",
        "0 0 3 2147483647 -2147483647 -2147483647 2147483647 1 -1", "2"},
-      {"most negative reference point",
-       "-2147483648 -2147483648 2 -2147483647 -2147483647 -1 -1", "2"},
+      {"most negative reference point", "-2147483648 -2147483648 2 -2147483647 -2147483647 -1 -1",
+       "2"},
       {"largest coordinates", "2147483647 2147483647 2 0 0 1 1", "2"},
       {"coprime components", "0 0 3 3 5 6 10 5 3", "2"},
       {"exact end of input, no separator", "0 0 1 7 7", "1"},
@@ -179,7 +177,8 @@ TEST(Rejected, Table) {
       {"a lone minus", "0 0 1\n-\n1", "line 2: x of point 1: \"-\" is not an integer"},
       {"two signs", "0 0 1 1 +-1", "line 1: y of point 1: \"+-1\" is not an integer"},
       {"a lone sign at the end", "0 0 1 1 +", "line 1: y of point 1: \"+\" is not an integer"},
-      {"one past INT_MAX", "0 0 2147483648", "line 1: n: \"2147483648\" is out of the range of int"},
+      {"one past INT_MAX", "0 0 2147483648",
+       "line 1: n: \"2147483648\" is out of the range of int"},
       {"one below INT_MIN", "-2147483649 0 0",
        "line 1: x0: \"-2147483649\" is out of the range of int"},
       {"far too long", "0 0 1\n\n99999999999999999999999 1",
@@ -250,7 +249,8 @@ TEST(Faults, EndlessInputAfterTheLastPair) {
 }
 
 TEST(Faults, InputFromAPipeInSmallPieces) {
-  Result r = sh("{ printf '0 0 '; sleep 0.1; printf '3 1 '; sleep 0.1; printf '1 2 2 -1 -1'; } | \"$T\"");
+  Result r =
+      sh("{ printf '0 0 '; sleep 0.1; printf '3 1 '; sleep 0.1; printf '1 2 2 -1 -1'; } | \"$T\"");
   EXPECT_EQ(r.out, "2");
   EXPECT_EQ(r.code, 0);
 }
@@ -284,7 +284,9 @@ long long brute(const std::vector<Pt> &p) {
 struct Gen {
   std::mt19937_64 r;
   explicit Gen(unsigned seed) : r(seed) {}
-  long long in(long long a, long long b) { return std::uniform_int_distribution<long long>(a, b)(r); }
+  long long in(long long a, long long b) {
+    return std::uniform_int_distribution<long long>(a, b)(r);
+  }
 
   std::string sep() {
     static const char *s[] = {" ", " ", " ", "\n", "\t", "\r\n", "  ", "\v", "\f", " \n\t ", "\r"};
@@ -302,15 +304,19 @@ struct Gen {
   bool offset(int style, long long x0, long long y0, const std::vector<Pt> &dirs, Pt &o) {
     const long long M = INT_MAX;
     switch (style) {
-      case 0: o = {in(-4, 4), in(-4, 4)}; break;                     // many collisions
-      case 1: o = {in(-1000, 1000), in(-1000, 1000)}; break;
-      case 2: {                                                        // rays and axes
+      case 0:
+        o = {in(-4, 4), in(-4, 4)};
+        break;  // many collisions
+      case 1:
+        o = {in(-1000, 1000), in(-1000, 1000)};
+        break;
+      case 2: {  // rays and axes
         Pt d = dirs[in(0, dirs.size() - 1)];
         long long k = in(1, 50) * (in(0, 1) ? 1 : -1);
         o = {d.x * k, d.y * k};
         break;
       }
-      default: {                                                       // near +-(2^31 - 1)
+      default: {  // near +-(2^31 - 1)
         Pt d = dirs[in(0, dirs.size() - 1)];
         long long lim = M / std::max({d.x < 0 ? -d.x : d.x, d.y < 0 ? -d.y : d.y, 1LL});
         long long k = in(std::max(1LL, lim - 3), lim) * (in(0, 1) ? 1 : -1);
@@ -325,13 +331,19 @@ struct Gen {
   // A random valid instance and its brute-force answer.
   std::string instance(long long &want, int maxN) {
     int style = in(0, 3);
-    long long x0 = style == 3 ? in(-3, 3) : in(-1000000, 1000000), y0 = style == 3 ? in(-3, 3) : in(-5, 5);
+    long long x0 = style == 3 ? in(-3, 3) : in(-1000000, 1000000),
+              y0 = style == 3 ? in(-3, 3) : in(-5, 5);
     std::vector<Pt> dirs;
     for (int i = 0, k = in(1, 6); i < k; ++i) {
       switch (in(0, 4)) {
-        case 0: dirs.push_back({0, in(1, 3)}); break;
-        case 1: dirs.push_back({in(1, 3), 0}); break;
-        default: dirs.push_back({in(-7, 7), in(-7, 7)});
+        case 0:
+          dirs.push_back({0, in(1, 3)});
+          break;
+        case 1:
+          dirs.push_back({in(1, 3), 0});
+          break;
+        default:
+          dirs.push_back({in(-7, 7), in(-7, 7)});
       }
       if (dirs.back().x == 0 && dirs.back().y == 0) dirs.back() = {1, 1};
     }
