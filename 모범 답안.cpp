@@ -93,7 +93,7 @@ static const char *show(const char *s, const char *t) {
     if (c > ' ' && c < 127 && c != '"' && c != '\\') *q++ = c;
     else q += std::snprintf(q, 5, "\\x%02x", c);
   }
-  if (s + i < t && !sp(s[i])) q = std::strcpy(q, "...") + 3;
+  if (s + i < t && !sp(s[i])) std::memcpy(q, "...", 3), q += 3;
   *q++ = '"', *q = 0;
   return o;
 }
