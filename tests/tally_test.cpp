@@ -6,11 +6,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <locale>
 #include <random>
 #include <sstream>
 #include <string>
@@ -387,6 +389,117 @@ TEST(Stress, LargeInstancesAcrossRefills) {
     Result r = run(in);
     ASSERT_EQ(r.out, std::to_string(want)) << "large instance " << t;
     ASSERT_EQ(r.code, 0) << r.err;
+  }
+}
+
+// --- the reader against std::istringstream ----------------------------------
+
+// What tally must print for `in`, worked out with the standard library's own
+// extraction of an int: the answer, or the one line of a rejection.
+Result expected(const std::string &in) {
+  std::istringstream is(in);
+  is.imbue(std::locale::classic());
+  auto line = [&](std::size_t end) {
+    return "line " + std::to_string(1 + std::count(in.begin(), in.begin() + end, '\n')) + ": ";
+  };
+  std::string where;  // "line N: " of the last token read
+  auto read = [&](const std::string &name, long long &v, Result &bad) {
+    is >> std::ws;
+    if (is.eof()) {
+      bad = {"", "tally: " + line(in.size()) + "input ends before " + name + "\n", 1};
+      return false;
+    }
+    where = line(std::size_t(is.tellg()));
+    int x = 0;
+    is >> x;
+    if (is.fail()) {
+      // On failure extraction stores INT_MAX or INT_MIN for a number out of range, 0 otherwise.
+      bool big = x == INT_MAX || x == INT_MIN;
+      bad = {"", "tally: " + where + name + ": \"", 1};
+      bad.out = big ? "out of the range of int" : "not an integer";  // checked separately
+      return false;
+    }
+    v = x;
+    return true;
+  };
+  Result bad;
+  long long x0, y0, n;
+  if (!read("x0", x0, bad) || !read("y0", y0, bad) || !read("n", n, bad)) return bad;
+  std::vector<Pt> pts;
+  for (long long i = 1; i <= n; ++i) {
+    long long x, y;
+    std::string pi = " of point " + std::to_string(i);
+    if (!read("x" + pi, x, bad) || !read("y" + pi, y, bad)) return bad;
+    Pt o{x - x0, y - y0};
+    if (o.x == 0 && o.y == 0)
+      return {"",
+              "tally: " + where + "point " + std::to_string(i) + " equals the reference point\n",
+              1};
+    if (o.x < -INT_MAX || o.x > INT_MAX || o.y < -INT_MAX || o.y > INT_MAX)
+      return {"",
+              "tally: " + where + "point " + std::to_string(i) + ": offset (" +
+                  std::to_string(o.x) + ", " + std::to_string(o.y) +
+                  ") is out of the range of int\n",
+              1};
+    pts.push_back(o);
+  }
+  return {std::to_string(brute(pts)), "", 0};
+}
+
+// Inputs built from pieces that formatted extraction treats in every way:
+// plain, signed, padded and out-of-range numbers, lone signs, junk, control
+// bytes, every separator, and pieces glued together with no separator.
+std::string soup(Gen &g) {
+  static const char *odd[] = {"+",    "-",    "+-1",        "-+1",         "abc",
+                              ".5",   "1.5",  "1e3",        "0x1",         "\x01",
+                              "\x7f", "\xff", "2147483648", "-2147483649", "99999999999999999999",
+                              "-0",   "+0",   "5-3",        "1abc",        "\"\\"};
+  static const char *seps[] = {" ", "\t", "\n", "\r\n", "\v", "\f", "\r", "  \n "};
+  auto piece = [&]() -> std::string {
+    switch (g.in(0, 9)) {
+      case 0:
+        return odd[g.in(0, 19)];
+      case 1:
+        return std::string(g.in(1, 3), '0') + std::to_string(g.in(0, 9));
+      case 2:
+        return std::to_string(g.in(0, 1) ? INT_MAX - g.in(0, 2) : INT_MIN + g.in(0, 2));
+      case 3:
+        return "+" + std::to_string(g.in(0, 3));
+      default:
+        return std::to_string(g.in(-3, 3));
+    }
+  };
+  std::string s = std::to_string(g.in(-2, 2)) + " " + std::to_string(g.in(-2, 2)) + " " +
+                  std::to_string(g.in(-1, 4));
+  for (int k = 0, m = g.in(0, 12); k < m; ++k) {
+    int r = g.in(0, 30);
+    s += r == 0 ? std::string() : r == 1 ? std::string(1, '\0') : seps[g.in(0, 7)];
+    s += piece();
+  }
+  if (g.in(0, 1)) s += seps[g.in(0, 7)];
+  return s;
+}
+
+TEST(Stress, ReaderAgreesWithStreamExtraction) {
+  Gen g(4242);
+  for (int t = 0; t < 3000; ++t) {
+    std::string in = soup(g);
+    Result want = expected(in), got = run(in);
+    std::string shown = testing::PrintToString(in);
+    ASSERT_EQ(got.code, want.code) << shown << "\n" << got.err;
+    if (want.code == 0) {
+      ASSERT_EQ(got.out, want.out) << shown;
+      ASSERT_EQ(got.err, "") << shown;
+      continue;
+    }
+    ASSERT_EQ(got.out, "") << shown;
+    if (want.err.back() == '"') {  // a bad token: prefix and verdict
+      ASSERT_EQ(got.err.rfind(want.err, 0), 0u) << shown << "\n" << got.err;
+      ASSERT_NE(got.err.find("\" is " + want.out + "\n"), std::string::npos) << shown << "\n"
+                                                                             << got.err;
+    } else {
+      ASSERT_EQ(got.err, want.err) << shown;
+    }
   }
 }
 
