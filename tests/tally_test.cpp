@@ -231,6 +231,12 @@ TEST(Faults, FullDisk) {
   EXPECT_EQ(r.err, "tally: write error: No space left on device\n");
 }
 
+TEST(Faults, ClosedOutput) {
+  Result r = sh("echo 0 0 1 1 1 | \"$T\" >&-");
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.err, "tally: write error: Bad file descriptor\n");
+}
+
 TEST(Faults, DirectoryAsInput) {
   Result r = sh("\"$T\" </");
   expectRejected(r, "directory");
