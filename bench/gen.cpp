@@ -9,15 +9,11 @@
 #include <cstring>
 #include <string>
 
-static std::uint64_t s;
-static std::uint64_t next() {  // splitmix64
-  std::uint64_t z = (s += 0x9E3779B97F4A7C15);
-  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9;
-  z = (z ^ (z >> 27)) * 0x94D049BB133111EB;
-  return z ^ (z >> 31);
-}
+#include "shapes.h"
+
+static std::uint64_t s;  // the seed
 static long long in(long long a, long long b) {
-  return a + (long long)(next() % std::uint64_t(b - a + 1));
+  return a + (long long)(splitmix64(s) % std::uint64_t(b - a + 1));
 }
 
 static char buf[1 << 16];
@@ -46,12 +42,11 @@ int main(int argc, char **argv) {
   put(x0, ' '), put(y0, '\n');
   if (shape == "few") {
     const int n = 10000000;
-    const long long d[8][2] = {{1, 0}, {0, 1}, {1, 1}, {-1, -1}, {2, 3}, {-3, 5}, {7, -4}, {1, -2}};
     put(n, '\n');
     for (int i = 0; i < n; ++i) {
       int r = int(in(0, 7));
       long long k = in(1, 100000) * (r < 2 && in(0, 1) ? -1 : 1);  // axes from both sides
-      put(x0 + d[r][0] * k, ' '), put(y0 + d[r][1] * k, '\n');
+      put(x0 + kRays[r][0] * k, ' '), put(y0 + kRays[r][1] * k, '\n');
     }
   } else if (shape == "distinct") {
     const int n = 2000000;

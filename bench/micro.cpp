@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "shapes.h"
+
 #define main tally_main
 #include "../모범 답안.cpp"
 #undef main
@@ -15,20 +17,14 @@
 namespace {
 
 std::uint64_t seed = 1;
-std::uint64_t rnd() {  // splitmix64
-  std::uint64_t z = (seed += 0x9E3779B97F4A7C15);
-  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9;
-  z = (z ^ (z >> 27)) * 0x94D049BB133111EB;
-  return z ^ (z >> 31);
-}
+std::uint64_t rnd() { return splitmix64(seed); }
 
 // Offsets k * (a, b) on eight rays, as in the `few` shape.
 std::vector<std::pair<int, int>> rays() {
-  const int d[8][2] = {{1, 0}, {0, 1}, {1, 1}, {-1, -1}, {2, 3}, {-3, 5}, {7, -4}, {1, -2}};
   std::vector<std::pair<int, int>> v;
   for (int i = 0; i < 1 << 20; ++i) {
     int r = int(rnd() % 8), k = int(1 + rnd() % 100000);
-    v.push_back({d[r][0] * k, d[r][1] * k});
+    v.push_back({kRays[r][0] * k, kRays[r][1] * k});
   }
   return v;
 }

@@ -400,19 +400,26 @@ TEST(Stress, LargeInstancesAcrossRefills) {
 
 // --- the reader against std::istringstream ----------------------------------
 
-// What tally must print for `in`, worked out with the standard library's own
-// extraction of an int: the answer, or the one line of a rejection.
-Result expected(const std::string &in) {
+// What tally must print for `in`: the answer, or the one line of a rejection.
+// For a bad token, `err` is the line up to the token and `verdict` what the
+// line says of it; the token itself is shown by tally's own rules.
+struct Expect {
+  int code;
+  std::string out, err, verdict;
+};
+
+// Works out Expect with the standard library's own extraction of an int.
+Expect expected(const std::string &in) {
   std::istringstream is(in);
   is.imbue(std::locale::classic());
   auto line = [&](std::size_t end) {
     return "line " + std::to_string(1 + std::count(in.begin(), in.begin() + end, '\n')) + ": ";
   };
   std::string where;  // "line N: " of the last token read
-  auto read = [&](const std::string &name, long long &v, Result &bad) {
+  auto read = [&](const std::string &name, long long &v, Expect &bad) {
     is >> std::ws;
     if (is.eof()) {
-      bad = {"", "tally: " + line(in.size()) + "input ends before " + name + "\n", 1};
+      bad = {1, "", "tally: " + line(in.size()) + "input ends before " + name + "\n", ""};
       return false;
     }
     where = line(std::size_t(is.tellg()));
@@ -421,14 +428,14 @@ Result expected(const std::string &in) {
     if (is.fail()) {
       // On failure extraction stores INT_MAX or INT_MIN for a number out of range, 0 otherwise.
       bool big = x == INT_MAX || x == INT_MIN;
-      bad = {"", "tally: " + where + name + ": \"", 1};
-      bad.out = big ? "out of the range of int" : "not an integer";  // checked separately
+      bad = {1, "", "tally: " + where + name + ": \"",
+             big ? "out of the range of int" : "not an integer"};
       return false;
     }
     v = x;
     return true;
   };
-  Result bad;
+  Expect bad;
   long long x0, y0, n;
   if (!read("x0", x0, bad) || !read("y0", y0, bad) || !read("n", n, bad)) return bad;
   std::vector<Pt> pts;
@@ -438,18 +445,18 @@ Result expected(const std::string &in) {
     if (!read("x" + pi, x, bad) || !read("y" + pi, y, bad)) return bad;
     Pt o{x - x0, y - y0};
     if (o.x == 0 && o.y == 0)
-      return {"",
+      return {1, "",
               "tally: " + where + "point " + std::to_string(i) + " equals the reference point\n",
-              1};
+              ""};
     if (o.x < -INT_MAX || o.x > INT_MAX || o.y < -INT_MAX || o.y > INT_MAX)
-      return {"",
+      return {1, "",
               "tally: " + where + "point " + std::to_string(i) + ": offset (" +
                   std::to_string(o.x) + ", " + std::to_string(o.y) +
                   ") is out of the range of int\n",
-              1};
+              ""};
     pts.push_back(o);
   }
-  return {std::to_string(brute(pts)), "", 0};
+  return {0, std::to_string(brute(pts)), "", ""};
 }
 
 // Inputs built from pieces that formatted extraction treats in every way:
@@ -490,7 +497,8 @@ TEST(Stress, ReaderAgreesWithStreamExtraction) {
   Gen g(4242);
   for (int t = 0; t < 3000; ++t) {
     std::string in = soup(g);
-    Result want = expected(in), got = run(in);
+    Expect want = expected(in);
+    Result got = run(in);
     std::string shown = testing::PrintToString(in);
     ASSERT_EQ(got.code, want.code) << shown << "\n" << got.err;
     if (want.code == 0) {
@@ -499,10 +507,10 @@ TEST(Stress, ReaderAgreesWithStreamExtraction) {
       continue;
     }
     ASSERT_EQ(got.out, "") << shown;
-    if (want.err.back() == '"') {  // a bad token: prefix and verdict
+    if (!want.verdict.empty()) {  // a bad token: prefix and verdict
       ASSERT_EQ(got.err.rfind(want.err, 0), 0u) << shown << "\n" << got.err;
-      ASSERT_NE(got.err.find("\" is " + want.out + "\n"), std::string::npos) << shown << "\n"
-                                                                             << got.err;
+      ASSERT_NE(got.err.find("\" is " + want.verdict + "\n"), std::string::npos) << shown << "\n"
+                                                                                 << got.err;
     } else {
       ASSERT_EQ(got.err, want.err) << shown;
     }
