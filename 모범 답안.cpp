@@ -44,28 +44,26 @@ std::map<std::pair<int, int>, int> A;  // direction key -> points so far
 }
 
 // Input reader: formatted extraction of an int, as `std::cin >> v` does it in
-// the classic locale, over a 64 KiB buffer filled by sgetn. O(1) per byte.
-const int N = 1 << 16, K = 64;  // buffer size; longest token on the fast path
+// the classic locale, over a 64 KiB buffer. O(1) per byte.
+const int N = 1 << 16, K = 64;  // buffer size; bytes left that surely hold a value's end
 static char B[N + 16];          // 16 zero bytes after e: a sentinel that stops
 static char *p = B, *e = B;     // every scan, and room for an 8-byte load
+static char T[16];              // the first 13 bytes of a token the buffer outgrew
 static bool z;                  // the input has ended
 static long long L;             // line breaks skipped so far
 
-// Keeps the unread bytes [p, e) and reads behind them until the buffer is full
-// or the input ends.
-static void fill() {
-  std::size_t k = e - p;
-  std::memmove(B, p, k);
-  p = B, e = B + k;
-  while (e < B + N) {  // std::cin reads through stdin, whose flags tell why it stopped
-    std::streamsize r = std::cin.rdbuf()->sgetn(e, B + N - e);
-    if (std::ferror(stdin)) die("read error: %s", std::strerror(errno));
-    if (r > 0) e += r;
-    if (r <= 0 || std::feof(stdin)) {
-      z = true;
-      break;
-    }
-  }
+// Keeps the unread bytes [k, e) (k <= p) at the front and appends what the
+// input holds now, waiting only while it holds nothing: on a pipe or a
+// terminal the reader never waits for more than the value it is reading.
+static void fill(const char *k) {
+  std::size_t n = e - k;
+  std::memmove(B, k, n);
+  p = B + (p - k), e = B + n;
+  std::streamsize r;
+  do r = std::cin.readsome(e, B + N - e);  // what has arrived, at once
+  while (!r && std::cin.peek() != EOF);    // nothing yet: wait for a byte or the end
+  if (std::cin.bad()) die("read error: %s", std::strerror(errno));
+  z = !r, e += r;
   std::memset(e, 0, 16);
 }
 
@@ -80,6 +78,13 @@ struct Ws {
 constexpr Ws S;
 static bool sp(unsigned char c) { return S.t[c]; }
 static bool dg(unsigned char c) { return unsigned(c - '0') < 10; }
+
+// The token at p is whole: a byte that ends it has arrived, or the input has ended.
+static bool whole() {
+  const char *q = p + (*p == '-' || *p == '+');
+  while (dg(*q)) ++q;  // the sentinel stops this at e
+  return q < e || z;
+}
 
 // Up to 12 bytes of [s, t) that make the token at s, quoted, non-printable
 // bytes escaped, "..." if cut: a message never echoes raw input.
@@ -98,27 +103,29 @@ static const char *show(const char *s, const char *t) {
   return o;
 }
 
-// A value could not be read: input ended (s == 0), or the token [s, t) is no
-// integer (big == false) or out of range. Off the hot path.
+// A value could not be read: input ended (s == 0), or the token at s (in the
+// buffer, or in T) is no integer (big == false) or out of range. Off the hot path.
 [[noreturn, gnu::noinline, gnu::cold]] static void bad(const char *w, int i, const char *s,
-                                                       const char *t, bool big) {
+                                                       bool big) {
   char nm[32];
   if (i) std::snprintf(nm, sizeof nm, "%s of point %d", w, i);
   else std::snprintf(nm, sizeof nm, "%s", w);
   if (!s) die("line %lld: input ends before %s", L + 1, nm);
-  die("line %lld: %s: %s is %s", L + 1, nm, show(s, t),
+  // Show the token as the whole input would: wait for its first 13 bytes or its end.
+  while (s != T && !z && e - s < 13 && std::none_of(s, (const char *)e, sp)) fill(s), s = B;
+  die("line %lld: %s: %s is %s", L + 1, nm, show(s, s == T ? T + 13 : e),
       big ? "out of the range of int" : "not an integer");
 }
 
 // The next int of the input; `w` names it in a message (i > 0: of point i).
 [[gnu::always_inline]] inline int get(const char *w, int i) {
-  for (;;) {  // skip whitespace, counting lines; refill only near the buffer's end
+  for (;;) {  // skip whitespace, counting lines; refill only where the value is cut
     for (unsigned c; (c = S.t[(unsigned char)*p]); ++p) L += c >> 1;
-    if (e - p >= K || z) break;
-    fill();
+    if (e - p >= K || whole()) break;
+    fill(p);
   }
-  if (p == e) bad(w, i, nullptr, nullptr, false);
-  const char *s = p, *t = e;
+  if (p == e) bad(w, i, nullptr, false);
+  const char *s = p;
   // Up to 8 digits at once: byte j of x is p[j]; m marks the non-digits.
   // Both words are loaded before the sign is known, which keeps the sign
   // test off the chain of loads from one token to the next.
@@ -134,7 +141,7 @@ static const char *show(const char *s, const char *t) {
   const std::uint64_t F = 0xF0F0F0F0F0F0F0F0, H = 0x3333333333333333;
   std::uint64_t m = ((x & F) | ((x + 0x0606060606060606) & F) >> 4) ^ H;
   int d = m ? __builtin_ctzll(m) >> 3 : 8;
-  if (!d) bad(w, i, s, t, false);
+  if (!d) bad(w, i, s, false);
   // Leading digit to the top byte, then pairs, quads and octets are merged.
   x = (x & 0x0F0F0F0F0F0F0F0F) << (64 - 8 * d);
   x = (x * 10 + (x >> 8)) & 0x00FF00FF00FF00FF;
@@ -142,19 +149,22 @@ static const char *show(const char *s, const char *t) {
   x = (x * 10000 + (x >> 32)) & 0xFFFFFFFF;
   p += d;
   if (d == 8) {
-    static char T[16];
     for (;;) {  // 9 digits or more; saturates past 2^31
       for (; dg(*p); ++p) x = std::min<std::uint64_t>(x * 10 + (*p - '0'), 1ull << 32);
       if (p < e || z) break;
-      if (s != T) std::memcpy(T, s, 13), s = T, t = T + 13;  // token outlives buffer
-      fill();
+      // The token runs on past the buffer: keep it while it is short, then
+      // only the 13 bytes a message shows.
+      if (s != T && e - s >= 13) std::memcpy(T, s, 13), s = T;
+      if (s == T) fill(p);
+      else fill(s), s = B;
     }
   }
-  if (x > (neg ? 1ull << 31 : INT_MAX)) bad(w, i, s, t, true);
+  if (x > (neg ? 1ull << 31 : INT_MAX)) bad(w, i, s, true);
   return neg ? int(0u - unsigned(x)) : int(x);
 }
 
 int main() {
+  std::ios::sync_with_stdio(false);  // std::cin reads fd 0 itself: readsome, seekg work
   int x0 = get("x0", 0), y0 = get("y0", 0), n = get("n", 0), best = 0;
   for (int i = 0; i < n; ++i) {  // n <= 0 reads no point
     int x = get("x", i + 1), y = get("y", i + 1);
@@ -168,6 +178,7 @@ int main() {
     int c = ++A[{a / g, b / g}];
     if (c > best) best = c;
   }
+  std::cin.seekg(p - e, std::ios::cur);  // give back what was read past the last value
   std::cout << best << std::flush;
   if (!std::cout) die("write error: %s", std::strerror(errno));
   return 0;
