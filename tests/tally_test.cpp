@@ -2,11 +2,14 @@
 // stdout, stderr and exit status.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
@@ -16,13 +19,14 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 extern char **environ;
 
 namespace {
 
-const std::string kBin = TALLY_BIN;
+const std::string kBin = std::getenv("TALLY_BIN") ? std::getenv("TALLY_BIN") : TALLY_BIN;
 
 struct Result {
   std::string out, err;
@@ -261,6 +265,174 @@ TEST(Faults, InputFromAPipeInSmallPieces) {
       sh("{ printf '0 0 '; sleep 0.1; printf '3 1 '; sleep 0.1; printf '1 2 2 -1 -1'; } | \"$T\"");
   EXPECT_EQ(r.out, "2");
   EXPECT_EQ(r.code, 0);
+}
+
+// --- input that arrives while tally runs --------------------------------------
+
+// Runs tally with the descriptor `in` as its standard input, while this
+// process holds `w`, the writer's end: writes `chunks` to w one at a time,
+// `pause` apart, then waits up to 10 s for tally to finish with w still open.
+// w is closed afterwards if `close_after`; `in` is closed here.
+Result live(int in, int w, const std::vector<std::string> &chunks, std::chrono::milliseconds pause,
+            bool close_after = false) {
+  int o[2], er[2];
+  if (pipe2(o, O_CLOEXEC) || pipe2(er, O_CLOEXEC)) return {"", "pipe failed", -1000};
+  posix_spawn_file_actions_t fa;
+  posix_spawn_file_actions_init(&fa);
+  posix_spawn_file_actions_adddup2(&fa, in, 0);
+  posix_spawn_file_actions_adddup2(&fa, o[1], 1);
+  posix_spawn_file_actions_adddup2(&fa, er[1], 2);
+  char *argv[] = {const_cast<char *>(kBin.c_str()), nullptr};
+  pid_t pid;
+  int rc = posix_spawn(&pid, kBin.c_str(), &fa, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&fa);
+  close(in), close(o[1]), close(er[1]);
+  if (rc != 0) return {"", "spawn failed", -1000};
+
+  struct sigaction ign {
+  }, old;  // a rejection may close the pipe under a write
+  ign.sa_handler = SIG_IGN;
+  sigaction(SIGPIPE, &ign, &old);
+  for (const std::string &c : chunks) {
+    if (write(w, c.data(), c.size()) != ssize_t(c.size())) break;
+    std::this_thread::sleep_for(pause);
+  }
+  sigaction(SIGPIPE, &old, nullptr);
+  if (close_after) close(w);
+
+  Result r{"", "", -1000};
+  pollfd fds[2] = {{o[0], POLLIN, 0}, {er[0], POLLIN, 0}};
+  auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  for (int open = 2; open;) {
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        end - std::chrono::steady_clock::now());
+    if (left.count() <= 0 || poll(fds, 2, int(left.count())) <= 0) {
+      kill(pid, SIGKILL);
+      r.err += "(timed out)";
+      break;
+    }
+    for (int k = 0; k < 2; ++k) {
+      if (fds[k].fd < 0 || !fds[k].revents) continue;
+      char buf[4096];
+      ssize_t n = read(fds[k].fd, buf, sizeof buf);
+      if (n > 0) (k ? r.err : r.out).append(buf, n);
+      else fds[k].fd = -1, --open;
+    }
+  }
+  int st = 0;
+  waitpid(pid, &st, 0);
+  if (r.err.find("(timed out)") == std::string::npos) r.code = status(st);
+  close(o[0]), close(er[0]);
+  return r;
+}
+
+Result livePipe(const std::vector<std::string> &chunks, std::chrono::milliseconds pause,
+                bool close_after = false) {
+  int fd[2];
+  if (pipe2(fd, O_CLOEXEC)) return {"", "pipe failed", -1000};
+  Result r = live(fd[0], fd[1], chunks, pause, close_after);
+  if (!close_after) close(fd[1]);
+  return r;
+}
+
+using std::chrono_literals::operator""ms;
+
+// The writer keeps its end open: the answer must come from the instance alone.
+TEST(Live, AnswersWhileTheWriterWaits) {
+  Result r = livePipe({"0 0 3 1 1 2 2 -1 -1\n"}, 0ms);
+  EXPECT_EQ(r.out, "2");
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.code, 0);
+}
+
+// "... 2 1" then "0 10": the second x is 10, not 1.
+TEST(Live, ValueSplitAcrossWrites) {
+  Result r = livePipe({"0 0 2 2 2 1", "0 10\n"}, 200ms);
+  EXPECT_EQ(r.out, "2");
+  EXPECT_EQ(r.code, 0) << r.err;
+}
+
+// Bytes arriving one at a time give what the same bytes in a file give,
+// rejections included; every value is ended by a byte, as the writer waits.
+TEST(Live, ByteByByteAsFromAFile) {
+  const char *inputs[] = {
+      "0 0 3 1 1 2 2 -1 -1\n",
+      "+0 -0 +02 +0002 0004 01 2 ",
+      "0 0 2 5-3 10-6\n",
+      "0 0 1 1 1abc",
+      "0 0 1 +000000000000000000002147483647 -2147483647\n",
+      "0 0 1 abcdefghijklmnop 1",
+      "0 0 1 1 +-1 ",
+      "0 0 1 -99999999999999 1",
+      "0 0 1 -999999999999999999999999999999999 1",
+      "0 0 1\n\n2147483648 1",
+      "3 4 2\n1 1\r\n3 4\r\n",
+  };
+  for (const char *in : inputs) {
+    std::vector<std::string> bytes;
+    for (const char *c = in; *c; ++c) bytes.push_back(std::string(1, *c));
+    Result got = livePipe(bytes, 1ms), want = run(in);
+    EXPECT_EQ(got.out, want.out) << in;
+    EXPECT_EQ(got.err, want.err) << in;
+    EXPECT_EQ(got.code, want.code) << in;
+  }
+}
+
+// A person typing at a terminal gets the answer after the last line.
+TEST(Live, Terminal) {
+  int m = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+  ASSERT_GE(m, 0);
+  ASSERT_EQ(grantpt(m), 0);
+  ASSERT_EQ(unlockpt(m), 0);
+  int s = open(ptsname(m), O_RDWR | O_NOCTTY | O_CLOEXEC);
+  ASSERT_GE(s, 0);
+  Result r = live(s, m, {"0 0 2\n", "1 1\n", "-3 -3\n"}, 100ms);
+  close(m);
+  EXPECT_EQ(r.out, "1");
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.code, 0);
+}
+
+// A parent may leave standard input non-blocking: the answer when the
+// instance is there, else a clean read error, never a hang.
+TEST(Live, NonBlockingInput) {
+  int fd[2];
+  ASSERT_EQ(pipe2(fd, O_CLOEXEC | O_NONBLOCK), 0);
+  std::string in = "0 0 3 1 1 2 2 -1 -1\n";
+  ASSERT_EQ(write(fd[1], in.data(), in.size()), ssize_t(in.size()));
+  Result r = live(fd[0], fd[1], {}, 0ms);
+  close(fd[1]);
+  EXPECT_EQ(r.out, "2");
+  EXPECT_EQ(r.code, 0) << r.err;
+
+  ASSERT_EQ(pipe2(fd, O_CLOEXEC | O_NONBLOCK), 0);
+  r = live(fd[0], fd[1], {}, 0ms);
+  close(fd[1]);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "tally: read error: Resource temporarily unavailable\n");
+  EXPECT_EQ(r.code, 1);
+}
+
+// Runs one after another on one open file each take their own instance, as
+// with head: tally leaves the offset just past the last value it used.
+TEST(Live, RunsShareOneFile) {
+  std::string big = "0 0 20000\n";
+  for (int k = 1; k <= 20000; ++k) big += std::to_string(k) + ' ' + std::to_string(-k) + '\n';
+  const struct {
+    const char *what;
+    std::string input, out;
+  } cases[] = {
+      {"short", "0 0 3 1 1 2 2 -1 -1\n0 0 1 5 5\n", "2\n1\n\n"},
+      {"n <= 0", "3 4 -5 0 0 2 1 1 2 2 rest", "0\n2\n rest"},
+      {"longer than the buffer", big + "0 0 2 1 2 2 4\n", "20000\n2\n\n"},
+  };
+  for (const auto &c : cases) {
+    spit(dir() + "shared", c.input);
+    Result r = sh("{ \"$T\"; echo; \"$T\"; echo; cat; } <'" + dir() + "shared'");
+    EXPECT_EQ(r.out, c.out) << c.what;
+    EXPECT_EQ(r.err, "") << c.what;
+    EXPECT_EQ(r.code, 0) << c.what;
+  }
 }
 
 // --- stress against a brute force ------------------------------------------
@@ -514,6 +686,26 @@ TEST(Stress, ReaderAgreesWithStreamExtraction) {
     } else {
       ASSERT_EQ(got.err, want.err) << shown;
     }
+  }
+}
+
+// The same inputs cut at random places and written in pieces through a pipe:
+// the cuts change nothing.
+TEST(Stress, RandomCutsChangeNothing) {
+  Gen g(99);
+  for (int t = 0; t < 200; ++t) {
+    std::string in = soup(g);
+    std::vector<std::string> pieces;
+    for (std::size_t a = 0; a < in.size();) {
+      std::size_t k = g.in(1, 8);
+      pieces.push_back(in.substr(a, k));
+      a += k;
+    }
+    Result got = livePipe(pieces, 2ms, true), want = run(in);
+    std::string shown = testing::PrintToString(in);
+    ASSERT_EQ(got.out, want.out) << shown;
+    ASSERT_EQ(got.err, want.err) << shown;
+    ASSERT_EQ(got.code, want.code) << shown;
   }
 }
 
