@@ -45,7 +45,11 @@ std::map<std::pair<int, int>, int> A;  // direction key -> points so far
 
 // Input reader: formatted extraction of an int, as `std::cin >> v` does it in
 // the classic locale, over a 64 KiB buffer. O(1) per byte.
-const int N = 1 << 16, K = 64;  // buffer size; bytes left that surely hold a value's end
+#ifndef TALLY_N  // fuzz/run builds it small, so that short inputs reach every refill
+#define TALLY_N (1 << 16)
+#endif
+const int N = TALLY_N, K = 64;  // buffer size; bytes left that surely hold a value's end
+static_assert(N > K, "a cut value must leave room to read the rest of it");
 static char B[N + 16];          // 16 zero bytes after e: a sentinel that stops
 static char *p = B, *e = B;     // every scan, and room for an 8-byte load
 static char T[16];              // the first 13 bytes of a token the buffer outgrew
@@ -152,11 +156,10 @@ static const char *show(const char *s, const char *t) {
     for (;;) {  // 9 digits or more; saturates past 2^31
       for (; dg(*p); ++p) x = std::min<std::uint64_t>(x * 10 + (*p - '0'), 1ull << 32);
       if (p < e || z) break;
-      // The token runs on past the buffer: keep it while it is short, then
-      // only the 13 bytes a message shows.
-      if (s != T && e - s >= 13) std::memcpy(T, s, 13), s = T;
-      if (s == T) fill(p);
-      else fill(s), s = B;
+      // The token outlives the buffer; a message shows its first 13 bytes,
+      // and get() began it with K of them or its end in the buffer.
+      if (s != T) std::memcpy(T, s, 13), s = T;
+      fill(p);
     }
   }
   if (x > (neg ? 1ull << 31 : INT_MAX)) bad(w, i, s, true);
