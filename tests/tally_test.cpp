@@ -11,27 +11,36 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
-#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <locale>
 #include <random>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
-extern char **environ;
+#include "model.h"
 
 namespace {
 
-const std::string kBin = std::getenv("TALLY_BIN") ? std::getenv("TALLY_BIN") : TALLY_BIN;
+using model::Pt;
+using model::Result;
+using model::slurp;
 
-struct Result {
-  std::string out, err;
-  int code;  // exit status, or -signal
-};
+// The program under test: $TALLY_BIN, else the one built here; run behind
+// $TALLY_EMULATOR (words split at spaces) when that is set.
+const std::string kBin = std::getenv("TALLY_BIN") ? std::getenv("TALLY_BIN") : TALLY_BIN;
+const std::string kEmu = std::getenv("TALLY_EMULATOR") ? std::getenv("TALLY_EMULATOR") : "";
+
+// The words that start tally.
+std::vector<std::string> command() {
+  std::vector<std::string> v;
+  std::istringstream w(kEmu);
+  for (std::string s; w >> s;) v.push_back(s);
+  v.push_back(kBin);
+  return v;
+}
 
 // A scratch folder of this process, removed at exit.
 struct Scratch {
@@ -48,49 +57,29 @@ std::string dir() {
   return s.d;
 }
 
-std::string slurp(const std::string &path) {
-  std::ifstream f(path, std::ios::binary);
-  std::ostringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
 void spit(const std::string &path, const std::string &data) {
   std::ofstream f(path, std::ios::binary);
   f << data;
   ASSERT_TRUE(f.good());
 }
 
-int status(int st) { return WIFEXITED(st) ? WEXITSTATUS(st) : -WTERMSIG(st); }
-
 // Runs tally with `input` as its standard input (a regular file).
 Result run(const std::string &input, std::vector<std::string> args = {}) {
-  const std::string in = dir() + "in", out = dir() + "out", err = dir() + "err";
+  const std::string in = dir() + "in";
   spit(in, input);
-  posix_spawn_file_actions_t fa;
-  posix_spawn_file_actions_init(&fa);
-  posix_spawn_file_actions_addopen(&fa, 0, in.c_str(), O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&fa, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  std::vector<char *> argv{const_cast<char *>(kBin.c_str())};
-  for (auto &a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  pid_t pid;
-  int rc = posix_spawn(&pid, kBin.c_str(), &fa, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&fa);
-  if (rc != 0) return {"", "spawn failed", -1000};
-  int st = 0;
-  waitpid(pid, &st, 0);
-  return {slurp(out), slurp(err), status(st)};
+  std::vector<std::string> argv = command();
+  argv.insert(argv.end(), args.begin(), args.end());
+  return model::run(argv, in, dir() + "out", dir() + "err");
 }
 
-// Runs a shell command in which $T is the tally binary; stdout and stderr of
+// Runs a shell command in which `$E "$T"` starts tally; stdout and stderr of
 // the command are captured.
 Result sh(const std::string &cmd) {
   const std::string out = dir() + "out", err = dir() + "err";
-  std::string full = "T='" + kBin + "'; { " + cmd + "; } >'" + out + "' 2>'" + err + "'";
+  std::string full =
+      "E='" + kEmu + "' T='" + kBin + "'; { " + cmd + "; } >'" + out + "' 2>'" + err + "'";
   int st = std::system(full.c_str());
-  return {slurp(out), slurp(err), status(st)};
+  return {slurp(out), slurp(err), model::status(st)};
 }
 
 void expectRejected(const Result &r, const std::string &what) {
@@ -230,39 +219,39 @@ TEST(Rejected, LineNumbersCountAcrossRefills) {
 // --- I/O faults --------------------------------------------------------------
 
 TEST(Faults, FullDisk) {
-  Result r = sh("echo 0 0 1 1 1 | \"$T\" >/dev/full");
+  Result r = sh("echo 0 0 1 1 1 | $E \"$T\" >/dev/full");
   EXPECT_EQ(r.code, 1);
   EXPECT_EQ(r.err, "tally: write error: No space left on device\n");
 }
 
 TEST(Faults, ClosedOutput) {
-  Result r = sh("echo 0 0 1 1 1 | \"$T\" >&-");
+  Result r = sh("echo 0 0 1 1 1 | $E \"$T\" >&-");
   EXPECT_EQ(r.code, 1);
   EXPECT_EQ(r.err, "tally: write error: Bad file descriptor\n");
 }
 
 TEST(Faults, DirectoryAsInput) {
-  Result r = sh("\"$T\" </");
+  Result r = sh("$E \"$T\" </");
   expectRejected(r, "directory");
   EXPECT_EQ(r.err, "tally: read error: Is a directory\n");
 }
 
 TEST(Faults, ClosedInput) {
-  Result r = sh("\"$T\" <&-");
+  Result r = sh("$E \"$T\" <&-");
   expectRejected(r, "closed stdin");
   EXPECT_EQ(r.err, "tally: read error: Bad file descriptor\n");
 }
 
 TEST(Faults, EndlessInputAfterTheLastPair) {
-  Result r = sh("{ echo 0 0 3; yes '2 2'; } | timeout 20 \"$T\"");
+  Result r = sh("{ echo 0 0 3; yes '2 2'; } | timeout 20 $E \"$T\"");
   EXPECT_EQ(r.out, "3");
   EXPECT_EQ(r.code, 0);
   EXPECT_EQ(r.err, "");
 }
 
 TEST(Faults, InputFromAPipeInSmallPieces) {
-  Result r =
-      sh("{ printf '0 0 '; sleep 0.1; printf '3 1 '; sleep 0.1; printf '1 2 2 -1 -1'; } | \"$T\"");
+  Result r = sh(
+      "{ printf '0 0 '; sleep 0.1; printf '3 1 '; sleep 0.1; printf '1 2 2 -1 -1'; } | $E \"$T\"");
   EXPECT_EQ(r.out, "2");
   EXPECT_EQ(r.code, 0);
 }
@@ -276,18 +265,21 @@ TEST(Faults, InputFromAPipeInSmallPieces) {
 Result live(int in, int w, const std::vector<std::string> &chunks, std::chrono::milliseconds pause,
             bool close_after = false) {
   int o[2], er[2];
-  if (pipe2(o, O_CLOEXEC) || pipe2(er, O_CLOEXEC)) return {"", "pipe failed", -1000};
+  if (pipe2(o, O_CLOEXEC) || pipe2(er, O_CLOEXEC)) return {"", "pipe failed", model::kTimedOut};
   posix_spawn_file_actions_t fa;
   posix_spawn_file_actions_init(&fa);
   posix_spawn_file_actions_adddup2(&fa, in, 0);
   posix_spawn_file_actions_adddup2(&fa, o[1], 1);
   posix_spawn_file_actions_adddup2(&fa, er[1], 2);
-  char *argv[] = {const_cast<char *>(kBin.c_str()), nullptr};
+  std::vector<std::string> words = command();
+  std::vector<char *> argv;
+  for (std::string &w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
   pid_t pid;
-  int rc = posix_spawn(&pid, kBin.c_str(), &fa, nullptr, argv, environ);
+  int rc = posix_spawnp(&pid, argv[0], &fa, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&fa);
   close(in), close(o[1]), close(er[1]);
-  if (rc != 0) return {"", "spawn failed", -1000};
+  if (rc != 0) return {"", "spawn failed", model::kTimedOut};
 
   struct sigaction ign {
   }, old;  // a rejection may close the pipe under a write
@@ -300,17 +292,13 @@ Result live(int in, int w, const std::vector<std::string> &chunks, std::chrono::
   sigaction(SIGPIPE, &old, nullptr);
   if (close_after) close(w);
 
-  Result r{"", "", -1000};
+  Result r{"", "", 0};
   pollfd fds[2] = {{o[0], POLLIN, 0}, {er[0], POLLIN, 0}};
   auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   for (int open = 2; open;) {
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
         end - std::chrono::steady_clock::now());
-    if (left.count() <= 0 || poll(fds, 2, int(left.count())) <= 0) {
-      kill(pid, SIGKILL);
-      r.err += "(timed out)";
-      break;
-    }
+    if (left.count() <= 0 || poll(fds, 2, int(left.count())) <= 0) break;  // reap kills it
     for (int k = 0; k < 2; ++k) {
       if (fds[k].fd < 0 || !fds[k].revents) continue;
       char buf[4096];
@@ -319,9 +307,7 @@ Result live(int in, int w, const std::vector<std::string> &chunks, std::chrono::
       else fds[k].fd = -1, --open;
     }
   }
-  int st = 0;
-  waitpid(pid, &st, 0);
-  if (r.err.find("(timed out)") == std::string::npos) r.code = status(st);
+  r.code = model::reap(pid, std::chrono::seconds(1));
   close(o[0]), close(er[0]);
   return r;
 }
@@ -329,7 +315,7 @@ Result live(int in, int w, const std::vector<std::string> &chunks, std::chrono::
 Result livePipe(const std::vector<std::string> &chunks, std::chrono::milliseconds pause,
                 bool close_after = false) {
   int fd[2];
-  if (pipe2(fd, O_CLOEXEC)) return {"", "pipe failed", -1000};
+  if (pipe2(fd, O_CLOEXEC)) return {"", "pipe failed", model::kTimedOut};
   Result r = live(fd[0], fd[1], chunks, pause, close_after);
   if (!close_after) close(fd[1]);
   return r;
@@ -428,7 +414,7 @@ TEST(Live, RunsShareOneFile) {
   };
   for (const auto &c : cases) {
     spit(dir() + "shared", c.input);
-    Result r = sh("{ \"$T\"; echo; \"$T\"; echo; cat; } <'" + dir() + "shared'");
+    Result r = sh("{ $E \"$T\"; echo; $E \"$T\"; echo; cat; } <'" + dir() + "shared'");
     EXPECT_EQ(r.out, c.out) << c.what;
     EXPECT_EQ(r.err, "") << c.what;
     EXPECT_EQ(r.code, 0) << c.what;
@@ -436,30 +422,6 @@ TEST(Live, RunsShareOneFile) {
 }
 
 // --- stress against a brute force ------------------------------------------
-
-struct Pt {
-  long long x, y;  // offset from the reference point
-};
-
-// Two offsets share a key when both lie on the y axis, or both on the x axis
-// (either side), or both lie off the axes on one ray.
-bool same(Pt u, Pt v) {
-  __extension__ typedef __int128 i128;
-  if (u.x == 0 || v.x == 0) return u.x == 0 && v.x == 0;
-  if (u.y == 0 || v.y == 0) return u.y == 0 && v.y == 0;
-  i128 cross = i128(u.x) * v.y - i128(u.y) * v.x, dot = i128(u.x) * v.x + i128(u.y) * v.y;
-  return cross == 0 && dot > 0;
-}
-
-long long brute(const std::vector<Pt> &p) {
-  long long best = 0;
-  for (std::size_t i = 0; i < p.size(); ++i) {
-    long long c = 0;
-    for (std::size_t j = 0; j < p.size(); ++j) c += same(p[i], p[j]);
-    best = std::max(best, c);
-  }
-  return best;
-}
 
 struct Gen {
   std::mt19937_64 r;
@@ -539,7 +501,7 @@ struct Gen {
     }
     if (in(0, 3) == 0) s += sep() + "trailing junk 99999999999999";
     else if (in(0, 2) == 0) s += sep();
-    want = brute(pts);
+    want = model::brute(pts);
     return s;
   }
 };
@@ -571,65 +533,6 @@ TEST(Stress, LargeInstancesAcrossRefills) {
 }
 
 // --- the reader against std::istringstream ----------------------------------
-
-// What tally must print for `in`: the answer, or the one line of a rejection.
-// For a bad token, `err` is the line up to the token and `verdict` what the
-// line says of it; the token itself is shown by tally's own rules.
-struct Expect {
-  int code;
-  std::string out, err, verdict;
-};
-
-// Works out Expect with the standard library's own extraction of an int.
-Expect expected(const std::string &in) {
-  std::istringstream is(in);
-  is.imbue(std::locale::classic());
-  auto line = [&](std::size_t end) {
-    return "line " + std::to_string(1 + std::count(in.begin(), in.begin() + end, '\n')) + ": ";
-  };
-  std::string where;  // "line N: " of the last token read
-  auto read = [&](const std::string &name, long long &v, Expect &bad) {
-    is >> std::ws;
-    if (is.eof()) {
-      bad = {1, "", "tally: " + line(in.size()) + "input ends before " + name + "\n", ""};
-      return false;
-    }
-    where = line(std::size_t(is.tellg()));
-    int x = 0;
-    is >> x;
-    if (is.fail()) {
-      // On failure extraction stores INT_MAX or INT_MIN for a number out of range, 0 otherwise.
-      bool big = x == INT_MAX || x == INT_MIN;
-      bad = {1, "", "tally: " + where + name + ": \"",
-             big ? "out of the range of int" : "not an integer"};
-      return false;
-    }
-    v = x;
-    return true;
-  };
-  Expect bad;
-  long long x0, y0, n;
-  if (!read("x0", x0, bad) || !read("y0", y0, bad) || !read("n", n, bad)) return bad;
-  std::vector<Pt> pts;
-  for (long long i = 1; i <= n; ++i) {
-    long long x, y;
-    std::string pi = " of point " + std::to_string(i);
-    if (!read("x" + pi, x, bad) || !read("y" + pi, y, bad)) return bad;
-    Pt o{x - x0, y - y0};
-    if (o.x == 0 && o.y == 0)
-      return {1, "",
-              "tally: " + where + "point " + std::to_string(i) + " equals the reference point\n",
-              ""};
-    if (o.x < -INT_MAX || o.x > INT_MAX || o.y < -INT_MAX || o.y > INT_MAX)
-      return {1, "",
-              "tally: " + where + "point " + std::to_string(i) + ": offset (" +
-                  std::to_string(o.x) + ", " + std::to_string(o.y) +
-                  ") is out of the range of int\n",
-              ""};
-    pts.push_back(o);
-  }
-  return {0, std::to_string(brute(pts)), "", ""};
-}
 
 // Inputs built from pieces that formatted extraction treats in every way:
 // plain, signed, padded and out-of-range numbers, lone signs, junk, control
@@ -669,23 +572,7 @@ TEST(Stress, ReaderAgreesWithStreamExtraction) {
   Gen g(4242);
   for (int t = 0; t < 3000; ++t) {
     std::string in = soup(g);
-    Expect want = expected(in);
-    Result got = run(in);
-    std::string shown = testing::PrintToString(in);
-    ASSERT_EQ(got.code, want.code) << shown << "\n" << got.err;
-    if (want.code == 0) {
-      ASSERT_EQ(got.out, want.out) << shown;
-      ASSERT_EQ(got.err, "") << shown;
-      continue;
-    }
-    ASSERT_EQ(got.out, "") << shown;
-    if (!want.verdict.empty()) {  // a bad token: prefix and verdict
-      ASSERT_EQ(got.err.rfind(want.err, 0), 0u) << shown << "\n" << got.err;
-      ASSERT_NE(got.err.find("\" is " + want.verdict + "\n"), std::string::npos) << shown << "\n"
-                                                                                 << got.err;
-    } else {
-      ASSERT_EQ(got.err, want.err) << shown;
-    }
+    ASSERT_EQ(model::differs(run(in), model::expected(in)), "") << testing::PrintToString(in);
   }
 }
 
@@ -707,6 +594,18 @@ TEST(Stress, RandomCutsChangeNothing) {
     ASSERT_EQ(got.err, want.err) << shown;
     ASSERT_EQ(got.code, want.code) << shown;
   }
+}
+
+// Inputs kept from fuzzing: each gives what the model says.
+TEST(Corpus, AgreesWithTheModel) {
+  int n = 0;
+  for (const auto &f : std::filesystem::directory_iterator(CORPUS)) {
+    const std::string path = f.path().string();
+    Result got = model::run(command(), path, dir() + "out", dir() + "err");
+    EXPECT_EQ(model::differs(got, model::expected(slurp(path))), "") << path;
+    ++n;
+  }
+  EXPECT_GT(n, 0) << "no inputs in " CORPUS;
 }
 
 }  // namespace
