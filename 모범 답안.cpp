@@ -49,12 +49,12 @@ std::map<std::pair<int, int>, int> A;  // direction key -> points so far
 #define TALLY_N (1 << 16)
 #endif
 const int N = TALLY_N, K = 64;  // buffer size; bytes left that surely hold a value's end
-static_assert(N > K, "a cut value must leave room to read the rest of it");
 static char B[N + 16];          // 16 zero bytes after e: a sentinel that stops
 static char *p = B, *e = B;     // every scan, and room for an 8-byte load
 static char T[16];              // the first 13 bytes of a token the buffer outgrew
 static bool z;                  // the input has ended
 static long long L;             // line breaks skipped so far
+static_assert(N > K, "a cut value must leave room to read the rest of it");
 
 // Keeps the unread bytes [k, e) (k <= p) at the front and appends what the
 // input holds now, waiting only while it holds nothing: on a pipe or a
