@@ -273,7 +273,7 @@ Result live(int in, int w, const std::vector<std::string> &chunks, std::chrono::
   posix_spawn_file_actions_adddup2(&fa, er[1], 2);
   std::vector<std::string> words = command();
   std::vector<char *> argv;
-  for (std::string &w : words) argv.push_back(w.data());
+  for (std::string &word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
   pid_t pid;
   int rc = posix_spawnp(&pid, argv[0], &fa, nullptr, argv.data(), environ);
@@ -281,8 +281,7 @@ Result live(int in, int w, const std::vector<std::string> &chunks, std::chrono::
   close(in), close(o[1]), close(er[1]);
   if (rc != 0) return {"", "spawn failed", model::kTimedOut};
 
-  struct sigaction ign {
-  }, old;  // a rejection may close the pipe under a write
+  struct sigaction ign = {}, old = {};  // a rejection may close the pipe under a write
   ign.sa_handler = SIG_IGN;
   sigaction(SIGPIPE, &ign, &old);
   for (const std::string &c : chunks) {
@@ -577,7 +576,7 @@ TEST(Stress, ReaderAgreesWithStreamExtraction) {
 }
 
 // The same inputs cut at random places and written in pieces through a pipe:
-// the cuts change nothing.
+// the cuts change nothing, the model still holds.
 TEST(Stress, RandomCutsChangeNothing) {
   Gen g(99);
   for (int t = 0; t < 200; ++t) {
@@ -588,11 +587,8 @@ TEST(Stress, RandomCutsChangeNothing) {
       pieces.push_back(in.substr(a, k));
       a += k;
     }
-    Result got = livePipe(pieces, 2ms, true), want = run(in);
-    std::string shown = testing::PrintToString(in);
-    ASSERT_EQ(got.out, want.out) << shown;
-    ASSERT_EQ(got.err, want.err) << shown;
-    ASSERT_EQ(got.code, want.code) << shown;
+    Result got = livePipe(pieces, 2ms, true);
+    ASSERT_EQ(model::differs(got, model::expected(in)), "") << testing::PrintToString(in);
   }
 }
 
