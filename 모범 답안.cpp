@@ -1,6 +1,13 @@
 // tally: reads x0 y0 n and n points x y; prints the largest number of points
 // that share one direction key from (x0, y0). O(n log k) time for k distinct
 // keys, O(k) memory: points are never stored.
+#ifdef _MSC_VER
+#define _CRT_SECURE_NO_WARNINGS  // std::strerror is standard C++; MSVC would warn (C4996)
+#endif
+#ifdef _WIN32  // for the binary mode of stdin, which standard C++ cannot set
+#include <fcntl.h>
+#include <io.h>
+#endif
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -13,6 +20,20 @@
 #include <map>
 #include <utility>
 
+// Index of the lowest set bit of x != 0, O(1): the compiler's instruction
+// where there is one, else a de Bruijn multiply that any C++17 compiler takes.
+static int ctz(std::uint64_t x) {
+#if defined(__GNUC__) && !defined(TALLY_PORTABLE)  // GCC and Clang
+  return __builtin_ctzll(x);
+#else
+  static const unsigned char t[64] = {
+      0,  1,  48, 2,  57, 49, 28, 3,  61, 58, 50, 42, 38, 29, 17, 4,  62, 55, 59, 36, 53, 51,
+      43, 22, 45, 39, 33, 30, 24, 18, 12, 5,  63, 47, 56, 27, 60, 41, 37, 16, 54, 35, 52, 21,
+      44, 32, 23, 11, 46, 26, 40, 15, 34, 20, 31, 10, 25, 14, 19, 9,  13, 8,  7,  6};
+  return t[((x & (0 - x)) * 0x03F79D71B4CB0A89) >> 58];
+#endif
+}
+
 // gcd of a and b, O(log) steps. With a zero argument it returns the other one
 // with its sign, so that dividing by it sends both halves of an axis to the
 // key (0, 1) or (1, 0); off the axes the result is positive and keys keep
@@ -20,12 +41,12 @@
 int gcd(int a, int b) {
   if (!a || !b) return a + b;
   unsigned u = a < 0 ? 0u - a : a, v = b < 0 ? 0u - b : b;
-  int s = __builtin_ctz(u | v);  // the common factor 2^s
-  u >>= __builtin_ctz(u), v >>= __builtin_ctz(v);
+  int s = ctz(u | v);  // the common factor 2^s
+  u >>= ctz(u), v >>= ctz(v);
   while (u != v) {  // both odd: gcd(u, v) = gcd(min, |u - v| without its 2s)
     unsigned d = u > v ? u - v : v - u;
     v = u < v ? u : v;
-    u = d >> __builtin_ctz(d);
+    u = d >> ctz(d);
   }
   return u << s;
 }
@@ -53,20 +74,32 @@ static char B[N + 16];          // 16 zero bytes after e: a sentinel that stops
 static char *p = B, *e = B;     // every scan, and room for an 8-byte load
 static char T[16];              // the first 13 bytes of a token the buffer outgrew
 static bool z;                  // the input has ended
+static bool u;                  // e[-1] was peeked: the stream still holds it
 static long long L;             // line breaks skipped so far
 static_assert(N > K, "a cut value must leave room to read the rest of it");
+static bool dg(unsigned char c) { return unsigned(c - '0') < 10; }
 
-// Keeps the unread bytes [k, e) (k <= p) at the front and appends what the
-// input holds now, waiting only while it holds nothing: on a pipe or a
-// terminal the reader never waits for more than the value it is reading.
-static void fill(const char *k) {
+// Keeps the unread bytes [k, e) (k <= p) at the front and appends at least one
+// byte, or learns that the input has ended. It takes what std::cin holds at
+// hand (readsome: a block on libstdc++). A library that reports nothing at hand
+// (libc++, whose std::cin is a thin layer over stdin) is read for `need` bytes,
+// at least one, which every valid rest of the input holds: a pipe held open or
+// a terminal never waits past the instance. need == 0: only the end of the last
+// value known is open; a byte that ends it is peeked, not taken, and so is left
+// to the next reader of the file, as `std::cin >> v` leaves it.
+static void fill(const char *k, long long need) {
   std::size_t n = e - k;
   std::memmove(B, k, n);
   p = B + (p - k), e = B + n;
-  std::streamsize r;
-  do r = std::cin.readsome(e, B + N - e);  // what has arrived, at once
-  while (!r && std::cin.peek() != EOF);    // nothing yet: wait for a byte or the end
-  if (std::cin.bad()) die("read error: %s", std::strerror(errno));
+  std::streambuf *b = std::cin.rdbuf();
+  if (u) b->sbumpc(), u = false;  // the peeked byte is in B already
+  std::streamsize r = std::cin.readsome(e, B + N - e), c;
+  if (!r && (c = std::cin.peek()) != EOF && !(r = std::cin.readsome(e, B + N - e))) {
+    if (need || dg(char(c))) r = b->sgetn(e, std::min<long long>(std::max(need, 1ll), B + N - e));
+    else *e = char(c), r = 1, u = true;
+  }
+  // libc++ and MSVC read through stdin, whose error flag is the only trace of a read error
+  if (std::cin.bad() || std::ferror(stdin)) die("read error: %s", std::strerror(errno));
   z = !r, e += r;
   std::memset(e, 0, 16);
 }
@@ -81,7 +114,6 @@ struct Ws {
 };
 constexpr Ws S;
 static bool sp(unsigned char c) { return S.t[c]; }
-static bool dg(unsigned char c) { return unsigned(c - '0') < 10; }
 
 // The token at p is whole: a byte that ends it has arrived, or the input has ended.
 static bool whole() {
@@ -108,43 +140,51 @@ static const char *show(const char *s, const char *t) {
 }
 
 // A value could not be read: input ended (s == 0), or the token at s (in the
-// buffer, or in T) is no integer (big == false) or out of range. Off the hot path.
-[[noreturn, gnu::noinline, gnu::cold]] static void bad(const char *w, int i, const char *s,
-                                                       bool big) {
+// buffer, or in T) is no integer (big == false) or out of range.
+[[noreturn]] static void bad(const char *w, int i, const char *s, bool big) {
   char nm[32];
   if (i) std::snprintf(nm, sizeof nm, "%s of point %d", w, i);
   else std::snprintf(nm, sizeof nm, "%s", w);
   if (!s) die("line %lld: input ends before %s", L + 1, nm);
   // Show the token as the whole input would: wait for its first 13 bytes or its end.
-  while (s != T && !z && e - s < 13 && std::none_of(s, (const char *)e, sp)) fill(s), s = B;
+  while (s != T && !z && e - s < 13 && std::none_of(s, (const char *)e, sp)) fill(s, 1), s = B;
   die("line %lld: %s: %s is %s", L + 1, nm, show(s, s == T ? T + 13 : e),
       big ? "out of the range of int" : "not an integer");
 }
 
-// The next int of the input; `w` names it in a message (i > 0: of point i).
-[[gnu::always_inline]] inline int get(const char *w, int i) {
+// Bytes q[0..7] as a number, q[0] the lowest: one load where the machine is
+// little-endian (the test folds to a constant), byte by byte elsewhere.
+static std::uint64_t word(const char *q) {
+  std::uint64_t x, one = 1;
+  unsigned char lo;
+  std::memcpy(&x, q, 8), std::memcpy(&lo, &one, 1);
+  if (lo) return x;
+  auto b = [q](int j) { return std::uint64_t((unsigned char)q[j]) << 8 * j; };
+  return b(0) | b(1) | b(2) | b(3) | b(4) | b(5) | b(6) | b(7);
+}
+
+// The next int of the input; `w` names it in a message (i > 0: of point i);
+// the instance holds `a` more values after it.
+[[gnu::always_inline]] inline int get(const char *w, int i, long long a) {
   for (;;) {  // skip whitespace, counting lines; refill only where the value is cut
     for (unsigned c; (c = S.t[(unsigned char)*p]); ++p) L += c >> 1;
     if (e - p >= K || whole()) break;
-    fill(p);
+    // a valid rest holds a digit for this value unless it has one, then a
+    // separator or sign and a digit for each value after it
+    fill(p, (e - p == (*p == '-' || *p == '+')) + 2 * a);
   }
   if (p == e) bad(w, i, nullptr, false);
   const char *s = p;
   // Up to 8 digits at once: byte j of x is p[j]; m marks the non-digits.
   // Both words are loaded before the sign is known, which keeps the sign
   // test off the chain of loads from one token to the next.
-  std::uint64_t x, y;
-  std::memcpy(&x, p, 8);
-  std::memcpy(&y, p + 1, 8);
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
-  x = __builtin_bswap64(x), y = __builtin_bswap64(y);
-#endif
+  std::uint64_t x = word(p), y = word(p + 1);
   bool neg = (x & 0xFF) == '-', sg = neg | ((x & 0xFF) == '+');
   x = sg ? y : x;
   p += sg;
   const std::uint64_t F = 0xF0F0F0F0F0F0F0F0, H = 0x3333333333333333;
   std::uint64_t m = ((x & F) | ((x + 0x0606060606060606) & F) >> 4) ^ H;
-  int d = m ? __builtin_ctzll(m) >> 3 : 8;
+  int d = m ? ctz(m) >> 3 : 8;
   if (!d) bad(w, i, s, false);
   // Leading digit to the top byte, then pairs, quads and octets are merged.
   x = (x & 0x0F0F0F0F0F0F0F0F) << (64 - 8 * d);
@@ -159,7 +199,7 @@ static const char *show(const char *s, const char *t) {
       // The token outlives the buffer; a message shows its first 13 bytes,
       // and get() began it with K of them or its end in the buffer.
       if (s != T) std::memcpy(T, s, 13), s = T;
-      fill(p);
+      fill(p, 2 * a);
     }
   }
   if (x > (neg ? 1ull << 31 : INT_MAX)) bad(w, i, s, true);
@@ -167,10 +207,14 @@ static const char *show(const char *s, const char *t) {
 }
 
 int main() {
-  std::ios::sync_with_stdio(false);  // std::cin reads fd 0 itself: readsome, seekg work
-  int x0 = get("x0", 0), y0 = get("y0", 0), n = get("n", 0), best = 0;
-  for (int i = 0; i < n; ++i) {  // n <= 0 reads no point
-    int x = get("x", i + 1), y = get("y", i + 1);
+#ifdef _WIN32
+  _setmode(_fileno(stdin), _O_BINARY);  // text mode would drop CRs and stop at a Ctrl-Z byte
+#endif
+  std::ios::sync_with_stdio(false);  // libstdc++: std::cin reads fd 0 itself, a block at a time
+  int x0 = get("x0", 0, 2), y0 = get("y0", 0, 1), n = get("n", 0, 0), best = 0;
+  for (int i = 0; i < n; ++i) {       // n <= 0 reads no point
+    long long r = 2ll * (n - i) - 1;  // values after x of this point
+    int x = get("x", i + 1, r), y = get("y", i + 1, r - 1);
     // 64 bits: x - x0 can leave the range of int.
     long long dx = (long long)x - x0, dy = (long long)y - y0;
     if (!dx && !dy) die("line %lld: point %d equals the reference point", L + 1, i + 1);
@@ -181,7 +225,8 @@ int main() {
     int c = ++A[{a / g, b / g}];
     if (c > best) best = c;
   }
-  std::cin.seekg(p - e, std::ios::cur);  // give back what was read past the last value
+  // Give back what readsome took past the last value, where the stream can seek.
+  if (p < e - u) std::cin.seekg(p - e + u, std::ios::cur);
   std::cout << best << std::flush;
   if (!std::cout) die("write error: %s", std::strerror(errno));
   return 0;

@@ -33,6 +33,17 @@ using model::slurp;
 const std::string kBin = std::getenv("TALLY_BIN") ? std::getenv("TALLY_BIN") : TALLY_BIN;
 const std::string kEmu = std::getenv("TALLY_EMULATOR") ? std::getenv("TALLY_EMULATOR") : "";
 
+// A Windows build (run under wine): its stderr is in text mode, so the one
+// line of a message ends in CR LF there, the platform's convention.
+const bool kWindows = kBin.size() > 4 && kBin.compare(kBin.size() - 4, 4, ".exe") == 0;
+
+// r with the CR LF of a Windows message taken as LF; nothing else is forgiven.
+Result native(Result r) {
+  std::size_t n = r.err.size();
+  if (kWindows && n >= 2 && r.err.compare(n - 2, 2, "\r\n") == 0) r.err.erase(n - 2, 1);
+  return r;
+}
+
 // The words that start tally.
 std::vector<std::string> command() {
   std::vector<std::string> v;
@@ -69,7 +80,7 @@ Result run(const std::string &input, std::vector<std::string> args = {}) {
   spit(in, input);
   std::vector<std::string> argv = command();
   argv.insert(argv.end(), args.begin(), args.end());
-  return model::run(argv, in, dir() + "out", dir() + "err");
+  return native(model::run(argv, in, dir() + "out", dir() + "err"));
 }
 
 // Runs a shell command in which `$E "$T"` starts tally; stdout and stderr of
@@ -79,7 +90,7 @@ Result sh(const std::string &cmd) {
   std::string full =
       "E='" + kEmu + "' T='" + kBin + "'; { " + cmd + "; } >'" + out + "' 2>'" + err + "'";
   int st = std::system(full.c_str());
-  return {slurp(out), slurp(err), model::status(st)};
+  return native({slurp(out), slurp(err), model::status(st)});
 }
 
 void expectRejected(const Result &r, const std::string &what) {
@@ -188,6 +199,8 @@ TEST(Rejected, Table) {
        "line 1: point 1: offset (-4294967295, 4294967295) is out of the range of int"},
       {"raw bytes are escaped", "0 0 1 \x01\xff\"\\ 1",
        "line 1: x of point 1: \"\\x01\\xff\\x22\\x5c\" is not an integer"},
+      {"Ctrl-Z is a byte like any other", "0 0 1 1 \x1a 2",
+       "line 1: y of point 1: \"\\x1a\" is not an integer"},
       {"a long word is cut", "0 0 1 abcdefghijklmn 1",
        "line 1: x of point 1: \"abcdefghijkl...\" is not an integer"},
   };
@@ -230,16 +243,23 @@ TEST(Faults, ClosedOutput) {
   EXPECT_EQ(r.err, "tally: write error: Bad file descriptor\n");
 }
 
+// wine maps these errors to EINVAL: a Windows build must still report a read error.
+void expectReadError(const Result &r, const std::string &what, const std::string &reason) {
+  expectRejected(r, what);
+  if (!kWindows) {
+    EXPECT_EQ(r.err, "tally: read error: " + reason + "\n");
+    return;
+  }
+  std::printf("note: %s: under wine only \"tally: read error: \" is checked\n", what.c_str());
+  EXPECT_EQ(r.err.rfind("tally: read error: ", 0), 0u) << r.err;
+}
+
 TEST(Faults, DirectoryAsInput) {
-  Result r = sh("$E \"$T\" </");
-  expectRejected(r, "directory");
-  EXPECT_EQ(r.err, "tally: read error: Is a directory\n");
+  expectReadError(sh("$E \"$T\" </"), "directory as input", "Is a directory");
 }
 
 TEST(Faults, ClosedInput) {
-  Result r = sh("$E \"$T\" <&-");
-  expectRejected(r, "closed stdin");
-  EXPECT_EQ(r.err, "tally: read error: Bad file descriptor\n");
+  expectReadError(sh("$E \"$T\" <&-"), "closed input", "Bad file descriptor");
 }
 
 TEST(Faults, EndlessInputAfterTheLastPair) {
@@ -308,7 +328,7 @@ Result live(int in, int w, const std::vector<std::string> &chunks, std::chrono::
   }
   r.code = model::reap(pid, std::chrono::seconds(1));
   close(o[0]), close(er[0]);
-  return r;
+  return native(r);
 }
 
 Result livePipe(const std::vector<std::string> &chunks, std::chrono::milliseconds pause,
@@ -365,6 +385,7 @@ TEST(Live, ByteByByteAsFromAFile) {
 
 // A person typing at a terminal gets the answer after the last line.
 TEST(Live, Terminal) {
+  if (kWindows) GTEST_SKIP() << "wine puts a terminal in raw mode, where only CR ends a line";
   int m = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
   ASSERT_GE(m, 0);
   ASSERT_EQ(grantpt(m), 0);
@@ -381,6 +402,7 @@ TEST(Live, Terminal) {
 // A parent may leave standard input non-blocking: the answer when the
 // instance is there, else a clean read error, never a hang.
 TEST(Live, NonBlockingInput) {
+  if (kWindows) GTEST_SKIP() << "wine waits on an O_NONBLOCK pipe";
   int fd[2];
   ASSERT_EQ(pipe2(fd, O_CLOEXEC | O_NONBLOCK), 0);
   std::string in = "0 0 3 1 1 2 2 -1 -1\n";
@@ -410,6 +432,8 @@ TEST(Live, RunsShareOneFile) {
       {"short", "0 0 3 1 1 2 2 -1 -1\n0 0 1 5 5\n", "2\n1\n\n"},
       {"n <= 0", "3 4 -5 0 0 2 1 1 2 2 rest", "0\n2\n rest"},
       {"longer than the buffer", big + "0 0 2 1 2 2 4\n", "20000\n2\n\n"},
+      {"CR LF line ends", "0 0 3 1 1 2 2 -1 -1\r\n0 0 2\r\n5 5\r\n-3 -3\r\n", "2\n1\n\r\n"},
+      {"a sign ends the last value", "0 0 1 1 1-5 0 0 rest", "1\n0\n rest"},
   };
   for (const auto &c : cases) {
     spit(dir() + "shared", c.input);
@@ -597,7 +621,7 @@ TEST(Corpus, AgreesWithTheModel) {
   int n = 0;
   for (const auto &f : std::filesystem::directory_iterator(CORPUS)) {
     const std::string path = f.path().string();
-    Result got = model::run(command(), path, dir() + "out", dir() + "err");
+    Result got = native(model::run(command(), path, dir() + "out", dir() + "err"));
     EXPECT_EQ(model::differs(got, model::expected(slurp(path))), "") << path;
     ++n;
   }
