@@ -1,5 +1,6 @@
 // The straightforward tally: std::cin >> per value, Euclid's gcd, std::map.
-// No checks: for valid instances only. The yardstick of bench/run.
+// No checks: for valid instances only. The yardstick of bench/run, built
+// plain and with -DIDIOM, the contest idiom that unties std::cin from stdio.
 #include <iostream>
 #include <map>
 #include <utility>
@@ -18,6 +19,10 @@ int gcd(int a, int b) {
 std::map<std::pair<int, int>, int> A;
 
 int main() {
+#ifdef IDIOM
+  std::ios::sync_with_stdio(false);
+  std::cin.tie(nullptr);
+#endif
   int x0, y0, n, best = 0;
   std::cin >> x0 >> y0 >> n;
   for (int i = 0; i < n; ++i) {
