@@ -18,6 +18,7 @@
 #include <cstring>
 #include <iostream>
 #include <map>
+#include <new>
 #include <utility>
 
 // Index of the lowest set bit of x != 0, O(1): the compiler's instruction
@@ -53,14 +54,17 @@ int gcd(int a, int b) {
 
 std::map<std::pair<int, int>, int> A;  // direction key -> points so far
 
-// Failure: one line on stderr, exit status 1, nothing on stdout.
-[[noreturn]] static void die(const char *f, ...) {
+// Failure: one line on stderr, written at once so that runs sharing stderr
+// never mix their lines; exit status 1, nothing on stdout.
+[[noreturn, gnu::format(printf, 1, 2)]] static void die(const char *f, ...) {
+  char m[256] = "tally: ";
   std::va_list ap;
   va_start(ap, f);
-  std::fputs("tally: ", stderr);
-  std::vfprintf(stderr, f, ap);
-  std::fputc('\n', stderr);
+  int k = std::vsnprintf(m + 7, sizeof m - 8, f, ap);
   va_end(ap);
+  k = 7 + std::min(std::max(k, 0), int(sizeof m) - 9);  // cut to fit, with room for \n
+  m[k++] = '\n';
+  std::fwrite(m, 1, k, stderr);
   std::exit(1);
 }
 
@@ -69,14 +73,18 @@ std::map<std::pair<int, int>, int> A;  // direction key -> points so far
 #ifndef TALLY_N  // fuzz/run builds it small, so that short inputs reach every refill
 #define TALLY_N (1 << 16)
 #endif
-const int N = TALLY_N, K = 64;  // buffer size; bytes left that surely hold a value's end
-static char B[N + 16];          // 16 zero bytes after e: a sentinel that stops
-static char *p = B, *e = B;     // every scan, and room for an 8-byte load
-static char T[16];              // the first 13 bytes of a token the buffer outgrew
-static bool z;                  // the input has ended
-static bool u;                  // e[-1] was peeked: the stream still holds it
-static long long L;             // line breaks skipped so far
-static_assert(N > K, "a cut value must leave room to read the rest of it");
+// A value is begun only with TAIL bytes of it, or its end, in the buffer:
+// room for the 9-byte window (a sign and 8 digits) and for the first 13 bytes
+// of a bad token, which a message needs.
+const int SZ = TALLY_N, TAIL = 64;
+static char B[SZ + 16];      // 16 zero bytes after e: a sentinel that stops
+static char *p = B, *e = B;  // every scan, and room for an 8-byte load
+static char TOK[16];         // the first 13 bytes of a token the buffer outgrew
+static bool z;               // the input has ended
+static bool u;               // e[-1] was peeked: the stream still holds it
+static long long L;          // line breaks skipped so far
+static_assert(TAIL >= 13, "a message shows 13 bytes of a bad token, read at once");
+static_assert(SZ > TAIL, "a cut value must leave room to read the rest of it");
 static bool dg(unsigned char c) { return unsigned(c - '0') < 10; }
 
 // Keeps the unread bytes [k, e) (k <= p) at the front and appends at least one
@@ -91,11 +99,11 @@ static void fill(const char *k, long long need) {
   std::size_t n = e - k;
   std::memmove(B, k, n);
   p = B + (p - k), e = B + n;
-  std::streambuf *b = std::cin.rdbuf();
-  if (u) b->sbumpc(), u = false;  // the peeked byte is in B already
-  std::streamsize r = std::cin.readsome(e, B + N - e), c;
-  if (!r && (c = std::cin.peek()) != EOF && !(r = std::cin.readsome(e, B + N - e))) {
-    if (need || dg(char(c))) r = b->sgetn(e, std::min<long long>(std::max(need, 1ll), B + N - e));
+  std::streambuf *sb = std::cin.rdbuf();
+  if (u) sb->sbumpc(), u = false;  // the peeked byte is in B already
+  std::streamsize r = std::cin.readsome(e, B + SZ - e), c;
+  if (!r && (c = std::cin.peek()) != EOF && !(r = std::cin.readsome(e, B + SZ - e))) {
+    if (need || dg(char(c))) r = sb->sgetn(e, std::min<long long>(std::max(need, 1ll), B + SZ - e));
     else *e = char(c), r = 1, u = true;
   }
   // libc++ and MSVC read through stdin, whose error flag is the only trace of a read error
@@ -104,16 +112,10 @@ static void fill(const char *k, long long need) {
   std::memset(e, 0, 16);
 }
 
-// S.t[c]: 0 for a byte that is no whitespace, 1 for \t \v \f \r and space, 2 for \n.
-struct Ws {
-  unsigned char t[256] = {};
-  constexpr Ws() {
-    for (int c : {9, 11, 12, 13, 32}) t[c] = 1;
-    t[10] = 2;
-  }
-};
-constexpr Ws S;
-static bool sp(unsigned char c) { return S.t[c]; }
+// WS[c]: 0 for a byte that is no whitespace, 1 for \t \v \f \r and space, 2 for \n.
+static const unsigned char WS[256] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 1, 1, 1, 0, 0, 0,
+                                      0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+static bool sp(unsigned char c) { return WS[c]; }
 
 // The token at p is whole: a byte that ends it has arrived, or the input has ended.
 static bool whole() {
@@ -140,15 +142,15 @@ static const char *show(const char *s, const char *t) {
 }
 
 // A value could not be read: input ended (s == 0), or the token at s (in the
-// buffer, or in T) is no integer (big == false) or out of range.
+// buffer, or in TOK) is no integer (big == false) or out of range.
 [[noreturn]] static void bad(const char *w, int i, const char *s, bool big) {
   char nm[32];
   if (i) std::snprintf(nm, sizeof nm, "%s of point %d", w, i);
   else std::snprintf(nm, sizeof nm, "%s", w);
   if (!s) die("line %lld: input ends before %s", L + 1, nm);
   // Show the token as the whole input would: wait for its first 13 bytes or its end.
-  while (s != T && !z && e - s < 13 && std::none_of(s, (const char *)e, sp)) fill(s, 1), s = B;
-  die("line %lld: %s: %s is %s", L + 1, nm, show(s, s == T ? T + 13 : e),
+  while (s != TOK && !z && e - s < 13 && std::none_of(s, (const char *)e, sp)) fill(s, 1), s = B;
+  die("line %lld: %s: %s is %s", L + 1, nm, show(s, s == TOK ? TOK + 13 : e),
       big ? "out of the range of int" : "not an integer");
 }
 
@@ -159,51 +161,64 @@ static std::uint64_t word(const char *q) {
   unsigned char lo;
   std::memcpy(&x, q, 8), std::memcpy(&lo, &one, 1);
   if (lo) return x;
-  auto b = [q](int j) { return std::uint64_t((unsigned char)q[j]) << 8 * j; };
-  return b(0) | b(1) | b(2) | b(3) | b(4) | b(5) | b(6) | b(7);
+  auto by = [q](int j) { return std::uint64_t((unsigned char)q[j]) << 8 * j; };
+  return by(0) | by(1) | by(2) | by(3) | by(4) | by(5) | by(6) | by(7);
+}
+
+// Eight digits at once, as fast number parsers do it; x holds 8 bytes of the
+// input, the first in its lowest byte. How many bytes, from the first, are
+// digits: c is one when the high nibbles of c and of c + 6 are both 3. A carry
+// out of a byte only disturbs the bytes after it, which do not count.
+static int digits(std::uint64_t x) {
+  const std::uint64_t F = 0xF0F0F0F0F0F0F0F0;
+  std::uint64_t m = ((x & F) | ((x + 0x0606060606060606) & F) >> 4) ^ 0x3333333333333333;
+  return m ? ctz(m) >> 3 : 8;
+}
+
+// The value of the first d (1 to 8) digits of x: shifted up until the last of
+// them is the top byte, so that the emptied low bytes act as leading zeros,
+// then neighbours merge: pairs (* 10), quads (* 100), the octet (* 10^4).
+static std::uint64_t value(std::uint64_t x, int d) {
+  x = (x & 0x0F0F0F0F0F0F0F0F) << (64 - 8 * d);
+  x = (x * 10 + (x >> 8)) & 0x00FF00FF00FF00FF;
+  x = (x * 100 + (x >> 16)) & 0x0000FFFF0000FFFF;
+  return (x * 10000 + (x >> 32)) & 0xFFFFFFFF;
 }
 
 // The next int of the input; `w` names it in a message (i > 0: of point i);
-// the instance holds `a` more values after it.
-[[gnu::always_inline]] inline int get(const char *w, int i, long long a) {
+// the instance holds `left` more values after it.
+[[gnu::always_inline]] inline int get(const char *w, int i, long long left) {
   for (;;) {  // skip whitespace, counting lines; refill only where the value is cut
-    for (unsigned c; (c = S.t[(unsigned char)*p]); ++p) L += c >> 1;
-    if (e - p >= K || whole()) break;
+    for (unsigned c; (c = WS[(unsigned char)*p]); ++p) L += c >> 1;
+    if (e - p >= TAIL || whole()) break;
     // a valid rest holds a digit for this value unless it has one, then a
     // separator or sign and a digit for each value after it
-    fill(p, (e - p == (*p == '-' || *p == '+')) + 2 * a);
+    fill(p, (e - p == (*p == '-' || *p == '+')) + 2 * left);
   }
   if (p == e) bad(w, i, nullptr, false);
   const char *s = p;
-  // Up to 8 digits at once: byte j of x is p[j]; m marks the non-digits.
   // Both words are loaded before the sign is known, which keeps the sign
   // test off the chain of loads from one token to the next.
   std::uint64_t x = word(p), y = word(p + 1);
   bool neg = (x & 0xFF) == '-', sg = neg | ((x & 0xFF) == '+');
   x = sg ? y : x;
   p += sg;
-  const std::uint64_t F = 0xF0F0F0F0F0F0F0F0, H = 0x3333333333333333;
-  std::uint64_t m = ((x & F) | ((x + 0x0606060606060606) & F) >> 4) ^ H;
-  int d = m ? ctz(m) >> 3 : 8;
+  int d = digits(x);
   if (!d) bad(w, i, s, false);
-  // Leading digit to the top byte, then pairs, quads and octets are merged.
-  x = (x & 0x0F0F0F0F0F0F0F0F) << (64 - 8 * d);
-  x = (x * 10 + (x >> 8)) & 0x00FF00FF00FF00FF;
-  x = (x * 100 + (x >> 16)) & 0x0000FFFF0000FFFF;
-  x = (x * 10000 + (x >> 32)) & 0xFFFFFFFF;
+  x = value(x, d);
   p += d;
   if (d == 8) {
     for (;;) {  // 9 digits or more; saturates past 2^31
       for (; dg(*p); ++p) x = std::min<std::uint64_t>(x * 10 + (*p - '0'), 1ull << 32);
       if (p < e || z) break;
       // The token outlives the buffer; a message shows its first 13 bytes,
-      // and get() began it with K of them or its end in the buffer.
-      if (s != T) std::memcpy(T, s, 13), s = T;
-      fill(p, 2 * a);
+      // and get() began it with TAIL of them or its end in the buffer.
+      if (s != TOK) std::memcpy(TOK, s, 13), s = TOK;
+      fill(p, 2 * left);
     }
   }
   if (x > (neg ? 1ull << 31 : INT_MAX)) bad(w, i, s, true);
-  return neg ? int(0u - unsigned(x)) : int(x);
+  return int(neg ? -(long long)x : (long long)x);  // exact, -2^31 included
 }
 
 int main() {
@@ -211,6 +226,8 @@ int main() {
   _setmode(_fileno(stdin), _O_BINARY);  // text mode would drop CRs and stop at a Ctrl-Z byte
 #endif
   std::ios::sync_with_stdio(false);  // libstdc++: std::cin reads fd 0 itself, a block at a time
+  // Out of memory: std::map's new calls this, one line and status 1, not an abort.
+  std::set_new_handler([] { die("out of memory"); });
   int x0 = get("x0", 0, 2), y0 = get("y0", 0, 1), n = get("n", 0, 0), best = 0;
   for (int i = 0; i < n; ++i) {       // n <= 0 reads no point
     long long r = 2ll * (n - i) - 1;  // values after x of this point
@@ -219,10 +236,10 @@ int main() {
     long long dx = (long long)x - x0, dy = (long long)y - y0;
     if (!dx && !dy) die("line %lld: point %d equals the reference point", L + 1, i + 1);
     if (dx < -INT_MAX || dx > INT_MAX || dy < -INT_MAX || dy > INT_MAX)
-      die("line %lld: point %d: offset (%lld, %lld) is out of the range of int", L + 1, i + 1, dx,
-          dy);
-    int a = int(dx), b = int(dy), g = gcd(a, b);
-    int c = ++A[{a / g, b / g}];
+      die("line %lld: point %d: offset (%lld, %lld) is out of the range -%d..%d", L + 1, i + 1, dx,
+          dy, INT_MAX, INT_MAX);
+    int u = int(dx), v = int(dy), g = gcd(u, v);
+    int c = ++A[{u / g, v / g}];
     if (c > best) best = c;
   }
   // Give back what readsome took past the last value, where the stream can seek.

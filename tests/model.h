@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <fstream>
 #include <locale>
+#include <random>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -54,6 +55,7 @@ inline long long brute(const std::vector<Pt> &p) {
 struct Expect {
   int code;
   std::string out, err;
+  bool early = false;  // valid, and a byte ends its last value: no end of input needed
 };
 
 // A bad token as a message quotes it: the bytes from `at` up to whitespace
@@ -118,10 +120,10 @@ inline Expect expected(const std::string &in) {
     if (o.x < -INT_MAX || o.x > INT_MAX || o.y < -INT_MAX || o.y > INT_MAX)
       return {1, "",
               point + ": offset (" + std::to_string(o.x) + ", " + std::to_string(o.y) +
-                  ") is out of the range of int\n"};
+                  ") is out of the range -2147483647..2147483647\n"};
     pts.push_back(o);
   }
-  return {0, std::to_string(brute(pts)), ""};
+  return {0, std::to_string(brute(pts)), "", !is.eof()};
 }
 
 struct Result {
@@ -168,7 +170,7 @@ inline int reap(pid_t pid, std::chrono::seconds limit) {
 // file `in`, standard output and error into the files `out` and `err`.
 inline Result run(const std::vector<std::string> &argv, const std::string &in,
                   const std::string &out, const std::string &err,
-                  std::chrono::seconds limit = std::chrono::seconds(60)) {
+                  std::chrono::seconds limit = std::chrono::seconds(10)) {
   posix_spawn_file_actions_t fa;
   posix_spawn_file_actions_init(&fa);
   posix_spawn_file_actions_addopen(&fa, 0, in.c_str(), O_RDONLY, 0);
@@ -182,6 +184,43 @@ inline Result run(const std::vector<std::string> &argv, const std::string &in,
   posix_spawn_file_actions_destroy(&fa);
   if (rc != 0) return {"", "spawn failed", kTimedOut};
   int code = reap(pid, limit);
+  return {slurp(out), slurp(err), code};
+}
+
+// Runs `argv` with standard input a pipe through which `in` is written in
+// random pieces of 1 to 16 bytes, a few microseconds apart (seeded by
+// `seed`); the writer is held open until the program ends if `hold`, as by
+// a writer that waits for the answer. Output as with run(). The caller
+// ignores SIGPIPE: a rejection may close the pipe under a write.
+inline Result runPipe(const std::vector<std::string> &argv, const std::string &in, bool hold,
+                      unsigned seed, const std::string &out, const std::string &err,
+                      std::chrono::seconds limit = std::chrono::seconds(10)) {
+  int fd[2];
+  if (pipe(fd)) return {"", "pipe failed", kTimedOut};
+  posix_spawn_file_actions_t fa;
+  posix_spawn_file_actions_init(&fa);
+  posix_spawn_file_actions_adddup2(&fa, fd[0], 0);
+  posix_spawn_file_actions_addclose(&fa, fd[1]);
+  posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&fa, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  std::vector<char *> v;
+  for (const std::string &a : argv) v.push_back(const_cast<char *>(a.c_str()));
+  v.push_back(nullptr);
+  pid_t pid;
+  int rc = posix_spawnp(&pid, v[0], &fa, nullptr, v.data(), environ);
+  posix_spawn_file_actions_destroy(&fa);
+  close(fd[0]);
+  if (rc != 0) return close(fd[1]), Result{"", "spawn failed", kTimedOut};
+  std::mt19937 g(seed);
+  for (std::size_t a = 0; a < in.size();) {
+    std::size_t k = std::min<std::size_t>(1 + g() % 16, in.size() - a);
+    if (write(fd[1], in.data() + a, k) != ssize_t(k)) break;
+    a += k;
+    std::this_thread::sleep_for(std::chrono::microseconds(g() % 50));
+  }
+  if (!hold) close(fd[1]);
+  int code = reap(pid, limit);
+  if (hold) close(fd[1]);
   return {slurp(out), slurp(err), code};
 }
 

@@ -192,11 +192,12 @@ TEST(Rejected, Table) {
       {"point equals the reference point", "3 4 2\n1 1\r\n3 4\r\n",
        "line 3: point 2 equals the reference point"},
       {"offset below -(2^31 - 1)", "0 0 1\n-2147483648 0",
-       "line 2: point 1: offset (-2147483648, 0) is out of the range of int"},
+       "line 2: point 1: offset (-2147483648, 0) is out of the range -2147483647..2147483647"},
       {"offset above 2^31 - 1", "0 -1 1 5 2147483647",
-       "line 1: point 1: offset (5, 2147483648) is out of the range of int"},
+       "line 1: point 1: offset (5, 2147483648) is out of the range -2147483647..2147483647"},
       {"widest offset", "2147483647 -2147483648 1 -2147483648 2147483647",
-       "line 1: point 1: offset (-4294967295, 4294967295) is out of the range of int"},
+       "line 1: point 1: offset (-4294967295, 4294967295) is out of the range "
+       "-2147483647..2147483647"},
       {"raw bytes are escaped", "0 0 1 \x01\xff\"\\ 1",
        "line 1: x of point 1: \"\\x01\\xff\\x22\\x5c\" is not an integer"},
       {"Ctrl-Z is a byte like any other", "0 0 1 1 \x1a 2",
@@ -212,6 +213,40 @@ TEST(Rejected, Table) {
   Result r = run(std::string("0 0 1 1 \0 1", 11));
   expectRejected(r, "a NUL byte");
   EXPECT_EQ(r.err, "tally: line 1: y of point 1: \"\\x00\" is not an integer\n");
+}
+
+// The bytes just outside the digits ('/' and ':'), their twins with the high
+// bit set (0xB0 to 0xB9), NUL, DEL and 0xFF, after 1 to 14 and 20 digits and
+// as a token's first byte: the 8-digit step and the digit loop must both stop
+// there, as extraction does.
+TEST(Rejected, BytesAroundTheDigits) {
+  const char around[] = {'/', ':', '\xb0', '\xb5', '\xb9', '\0', '\x7f', '\xff'};
+  const std::string digits = "12345678901234567890";
+  for (char c : around) {
+    std::vector<std::string> inputs = {"0 0 1 " + std::string(1, c) + "1 1",
+                                       "0 0 1 1 " + std::string(1, c) + "12345678"};
+    for (int k : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 20}) {
+      std::string d = digits.substr(0, k);
+      inputs.push_back("0 0 1 " + d + c + " 1");         // a byte glued to x
+      inputs.push_back("0 0 2 1 " + d + " 1 " + d + c);  // ... to the last value: 2
+      inputs.push_back("0 0 1 1 " + d + c + "9\n");      // ... with a digit after it
+    }
+    for (const std::string &in : inputs)
+      EXPECT_EQ(model::differs(run(in), model::expected(in)), "") << testing::PrintToString(in);
+  }
+}
+
+// Bad tokens of 11 to 14 bytes at the very end of the input: whole, so quoted
+// whole up to 12 bytes, with "..." only when longer.
+TEST(Rejected, LongBadTokensThatEndTheInput) {
+  for (int len = 11; len <= 14; ++len) {
+    for (std::string tok :
+         {std::string(len, '9'), "-" + std::string(len - 1, '9'),
+          "+" + std::string(len - 1, '0') + "x", std::string("abcdefghijklmn").substr(0, len)}) {
+      std::string in = "0 0 1 1 " + tok;
+      EXPECT_EQ(model::differs(run(in), model::expected(in)), "") << in;
+    }
+  }
 }
 
 TEST(Rejected, LongTokenOutOfRangeAcrossRefills) {
@@ -269,18 +304,35 @@ TEST(Faults, EndlessInputAfterTheLastPair) {
   EXPECT_EQ(r.err, "");
 }
 
+// Cut inside values and after a sign: "22" arrives as "2" and "2".
 TEST(Faults, InputFromAPipeInSmallPieces) {
-  Result r = sh(
-      "{ printf '0 0 '; sleep 0.1; printf '3 1 '; sleep 0.1; printf '1 2 2 -1 -1'; } | $E \"$T\"");
+  Result r =
+      sh("{ printf '0 0 3 1'; sleep 0.1; printf ' 1 2'; sleep 0.1; printf '2 22 -'; sleep 0.1;"
+         " printf '1 -1'; } | $E \"$T\"");
   EXPECT_EQ(r.out, "2");
-  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.code, 0) << r.err;
+}
+
+// Little memory and many distinct keys: std::map cannot grow, and tally says
+// so in one line with status 1, as for any other failure, never an abort.
+TEST(Faults, OutOfMemory) {
+  if (!kEmu.empty()) GTEST_SKIP() << "a limit on the address space would bind the emulator too";
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit";
+#endif
+  std::string in = "0 0 2000000\n";
+  for (int k = 1; k <= 2000000; ++k) in += std::to_string(k) + " 1\n";
+  spit(dir() + "many", in);
+  Result r = sh("ulimit -v 60000; $E \"$T\" <'" + dir() + "many'");
+  expectRejected(r, "out of memory");
+  EXPECT_EQ(r.err, "tally: out of memory\n");
 }
 
 // --- input that arrives while tally runs --------------------------------------
 
 // Runs tally with the descriptor `in` as its standard input, while this
 // process holds `w`, the writer's end: writes `chunks` to w one at a time,
-// `pause` apart, then waits up to 10 s for tally to finish with w still open.
+// `pause` apart, then waits up to 5 s for tally to finish with w still open.
 // w is closed afterwards if `close_after`; `in` is closed here.
 Result live(int in, int w, const std::vector<std::string> &chunks, std::chrono::milliseconds pause,
             bool close_after = false) {
@@ -313,7 +365,7 @@ Result live(int in, int w, const std::vector<std::string> &chunks, std::chrono::
 
   Result r{"", "", 0};
   pollfd fds[2] = {{o[0], POLLIN, 0}, {er[0], POLLIN, 0}};
-  auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
   for (int open = 2; open;) {
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
         end - std::chrono::steady_clock::now());
@@ -380,6 +432,7 @@ TEST(Live, ByteByByteAsFromAFile) {
     EXPECT_EQ(got.out, want.out) << in;
     EXPECT_EQ(got.err, want.err) << in;
     EXPECT_EQ(got.code, want.code) << in;
+    EXPECT_EQ(model::differs(got, model::expected(in)), "") << in;
   }
 }
 
