@@ -54,6 +54,34 @@ int gcd(int a, int b) {
 
 std::map<std::pair<int, int>, int> A;  // direction key -> points so far
 
+// Once A holds AFTER keys, more than a cache holds, keys are tallied in sorted
+// batches of BATCH: each lookup walks down a path of the tree that the one
+// before it has just brought into the cache. The counts are the same.
+#ifndef TALLY_AFTER  // the tests build these tiny, so that small instances batch too
+#define TALLY_AFTER (1 << 12)
+#endif
+#ifndef TALLY_BATCH
+#define TALLY_BATCH (1 << 17)
+#endif
+const std::size_t AFTER = TALLY_AFTER;
+const int BATCH = TALLY_BATCH;
+static std::pair<int, int> Q[BATCH];  // 1 MiB, static: no heap beyond the entries of A
+static int nq;                        // keys in Q
+static_assert(BATCH > 0, "a batch holds at least one key");
+
+// Tallies the keys in Q in sorted order and empties it; best follows the
+// largest count. O(BATCH log k) for k keys in A.
+static void drain(int &best) {
+  std::sort(Q, Q + nq);
+  for (int j = 0, k; j < nq; j = k) {
+    for (k = j + 1; k < nq && Q[k] == Q[j];) ++k;  // a run of one key
+    auto it = A.lower_bound(Q[j]);
+    if (it == A.end() || it->first != Q[j]) it = A.emplace_hint(it, Q[j], 0);
+    if ((it->second += k - j) > best) best = it->second;
+  }
+  nq = 0;
+}
+
 // Failure: one line on stderr, written at once so that runs sharing stderr
 // never mix their lines; exit status 1, nothing on stdout.
 [[noreturn, gnu::format(printf, 1, 2)]] static void die(const char *f, ...) {
@@ -238,10 +266,12 @@ int main() {
     if (dx < -INT_MAX || dx > INT_MAX || dy < -INT_MAX || dy > INT_MAX)
       die("line %lld: point %d: offset (%lld, %lld) is out of the range -%d..%d", L + 1, i + 1, dx,
           dy, INT_MAX, INT_MAX);
-    int u = int(dx), v = int(dy), g = gcd(u, v);
-    int c = ++A[{u / g, v / g}];
-    if (c > best) best = c;
+    int g = gcd(int(dx), int(dy));
+    std::pair<int, int> k{int(dx) / g, int(dy) / g};
+    if (A.size() < AFTER) best = std::max(best, ++A[k]);
+    else if (Q[nq++] = k, nq == BATCH) drain(best);
   }
+  drain(best);
   // Give back what readsome took past the last value, where the stream can seek.
   if (p < e - u) std::cin.seekg(p - e + u, std::ios::cur);
   std::cout << best << std::flush;
