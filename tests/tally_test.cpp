@@ -80,7 +80,14 @@ Result run(const std::string &input, std::vector<std::string> args = {}) {
   spit(in, input);
   std::vector<std::string> argv = command();
   argv.insert(argv.end(), args.begin(), args.end());
-  return native(model::run(argv, in, dir() + "out", dir() + "err"));
+  Result r = model::run(argv, in, dir() + "out", dir() + "err");
+  // tally always writes an answer or a message; nothing at all, or a line of
+  // wine's own, means that wine (on a loaded machine) did not run it: once more.
+  if (kWindows && r.out.empty() && (r.err.empty() || r.err.rfind("wine", 0) == 0)) {
+    std::printf("note: wine gave status %d and \"%s\"; run again\n", r.code, r.err.c_str());
+    r = model::run(argv, in, dir() + "out", dir() + "err");
+  }
+  return native(r);
 }
 
 // Runs a shell command in which `$E "$T"` starts tally; stdout and stderr of
@@ -588,9 +595,8 @@ TEST(Stress, RandomInstancesAgainstBruteForce) {
     long long want;
     std::string in = g.instance(want, t % 10 == 0 ? 300 : 30);
     Result r = run(in);
-    ASSERT_EQ(r.out, std::to_string(want)) << "instance " << t << ":\n" << in;
-    ASSERT_EQ(r.code, 0) << "instance " << t << ": " << r.err;
-    ASSERT_EQ(r.err, "");
+    ASSERT_EQ(model::differs(r, {0, std::to_string(want), ""}), "")
+        << "instance " << t << ": " << testing::PrintToString(in);
   }
 }
 
@@ -605,6 +611,42 @@ TEST(Stress, LargeInstancesAcrossRefills) {
     Result r = run(in);
     ASSERT_EQ(r.out, std::to_string(want)) << "large instance " << t;
     ASSERT_EQ(r.code, 0) << r.err;
+  }
+}
+
+// Far more keys than tally keeps before it tallies in sorted batches, and
+// more points than a batch holds: the answer is known by construction. Each
+// of 40000 distinct primitive directions, in all four quadrants, gets 1 to 6
+// points at random multiples; one direction, or one axis from both sides,
+// gets more; the points come in a shuffled order.
+TEST(Stress, ManyKeysWithAKnownAnswer) {
+  std::mt19937_64 r(13);
+  auto pick = [&](long long a, long long b) {
+    return std::uniform_int_distribution<long long>(a, b)(r);
+  };
+  for (int winner : {0, 1, 2}) {  // a direction off the axes, the x axis, the y axis
+    const long long x0 = pick(-1000, 1000), y0 = pick(-1000, 1000);
+    std::vector<Pt> pts;
+    std::vector<Pt> dirs;
+    for (long long k = 1; dirs.size() < 40000; ++k)
+      for (Pt d : {Pt{k, 1}, Pt{-k, 1}, Pt{-1, -k}, Pt{1, -k}}) dirs.push_back(d);
+    const int most = 9, special = int(pick(0, 39999));
+    for (int j = 0; j < int(dirs.size()); ++j) {
+      int c = winner == 0 && j == special ? most : int(pick(1, 6));
+      for (int t = 0; t < c; ++t) {
+        long long m = pick(1, 5);
+        pts.push_back({dirs[j].x * m, dirs[j].y * m});
+      }
+    }
+    for (int t = 0; t < (winner ? most : 6); ++t) {  // one axis from both sides
+      long long m = pick(1, 1000) * (t % 2 ? -1 : 1);
+      pts.push_back(winner == 2 ? Pt{0, m} : Pt{m, 0});
+    }
+    std::shuffle(pts.begin(), pts.end(), r);
+    std::string in =
+        std::to_string(x0) + " " + std::to_string(y0) + " " + std::to_string(pts.size()) + "\n";
+    for (Pt o : pts) in += std::to_string(x0 + o.x) + " " + std::to_string(y0 + o.y) + "\n";
+    EXPECT_EQ(model::differs(run(in), {0, std::to_string(most), ""}), "") << "winner " << winner;
   }
 }
 
