@@ -243,6 +243,15 @@ TEST(Rejected, BytesAroundTheDigits) {
   }
 }
 
+// Every byte value between two values, where it may be whitespace (counted as
+// a line break or not), a digit, a sign, or the start of a bad token.
+TEST(Rejected, EveryByteBetweenTwoValues) {
+  for (int b = 0; b < 256; ++b) {
+    std::string in = "0 0 1 1" + std::string(1, char(b)) + "x";
+    EXPECT_EQ(model::differs(run(in), model::expected(in)), "") << "byte " << b;
+  }
+}
+
 // Bad tokens of 11 to 14 bytes at the very end of the input: whole, so quoted
 // whole up to 12 bytes, with "..." only when longer.
 TEST(Rejected, LongBadTokensThatEndTheInput) {
@@ -441,6 +450,14 @@ TEST(Live, ByteByByteAsFromAFile) {
     EXPECT_EQ(got.code, want.code) << in;
     EXPECT_EQ(model::differs(got, model::expected(in)), "") << in;
   }
+}
+
+// A bad token is shown once its first 13 bytes are in, even if it goes on
+// later: the writer holds the pipe open after them.
+TEST(Live, BadTokenNeedsOnly13Bytes) {
+  Result r = livePipe({"0 0 1 abcdefghijklm"}, 0ms);
+  EXPECT_EQ(r.err, "tally: line 1: x of point 1: \"abcdefghijkl...\" is not an integer\n");
+  EXPECT_EQ(r.code, 1);
 }
 
 // A person typing at a terminal gets the answer after the last line.
