@@ -166,14 +166,11 @@ inline int reap(pid_t pid, std::chrono::seconds limit) {
   return status(st);
 }
 
-// Runs `argv` (its first word found on PATH) with standard input from the
-// file `in`, standard output and error into the files `out` and `err`.
-inline Result run(const std::vector<std::string> &argv, const std::string &in,
-                  const std::string &out, const std::string &err,
-                  std::chrono::seconds limit = std::chrono::seconds(10)) {
-  posix_spawn_file_actions_t fa;
-  posix_spawn_file_actions_init(&fa);
-  posix_spawn_file_actions_addopen(&fa, 0, in.c_str(), O_RDONLY, 0);
+// Starts `argv` (its first word found on PATH) with the standard input that
+// `fa` sets up, standard output and error into the files `out` and `err`;
+// consumes fa. -1 if it cannot start.
+inline pid_t spawn(const std::vector<std::string> &argv, posix_spawn_file_actions_t &fa,
+                   const std::string &out, const std::string &err) {
   posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addopen(&fa, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   std::vector<char *> v;
@@ -182,7 +179,19 @@ inline Result run(const std::vector<std::string> &argv, const std::string &in,
   pid_t pid;
   int rc = posix_spawnp(&pid, v[0], &fa, nullptr, v.data(), environ);
   posix_spawn_file_actions_destroy(&fa);
-  if (rc != 0) return {"", "spawn failed", kTimedOut};
+  return rc ? -1 : pid;
+}
+
+// Runs `argv` with standard input from the file `in`, standard output and
+// error into the files `out` and `err`.
+inline Result run(const std::vector<std::string> &argv, const std::string &in,
+                  const std::string &out, const std::string &err,
+                  std::chrono::seconds limit = std::chrono::seconds(10)) {
+  posix_spawn_file_actions_t fa;
+  posix_spawn_file_actions_init(&fa);
+  posix_spawn_file_actions_addopen(&fa, 0, in.c_str(), O_RDONLY, 0);
+  pid_t pid = spawn(argv, fa, out, err);
+  if (pid < 0) return {"", "spawn failed", kTimedOut};
   int code = reap(pid, limit);
   return {slurp(out), slurp(err), code};
 }
@@ -201,16 +210,9 @@ inline Result runPipe(const std::vector<std::string> &argv, const std::string &i
   posix_spawn_file_actions_init(&fa);
   posix_spawn_file_actions_adddup2(&fa, fd[0], 0);
   posix_spawn_file_actions_addclose(&fa, fd[1]);
-  posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&fa, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  std::vector<char *> v;
-  for (const std::string &a : argv) v.push_back(const_cast<char *>(a.c_str()));
-  v.push_back(nullptr);
-  pid_t pid;
-  int rc = posix_spawnp(&pid, v[0], &fa, nullptr, v.data(), environ);
-  posix_spawn_file_actions_destroy(&fa);
+  pid_t pid = spawn(argv, fa, out, err);
   close(fd[0]);
-  if (rc != 0) return close(fd[1]), Result{"", "spawn failed", kTimedOut};
+  if (pid < 0) return close(fd[1]), Result{"", "spawn failed", kTimedOut};
   std::mt19937 g(seed);
   for (std::size_t a = 0; a < in.size();) {
     std::size_t k = std::min<std::size_t>(1 + g() % 16, in.size() - a);
