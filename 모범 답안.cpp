@@ -61,11 +61,11 @@ std::map<std::pair<int, int>, int> A;  // direction key -> points so far
 #define TALLY_AFTER (1 << 12)
 #endif
 #ifndef TALLY_BATCH
-#define TALLY_BATCH (1 << 17)
+#define TALLY_BATCH (112 << 10)
 #endif
 const std::size_t AFTER = TALLY_AFTER;
 const int BATCH = TALLY_BATCH;
-static std::pair<int, int> Q[BATCH];  // 1 MiB, static: no heap beyond the entries of A
+static std::pair<int, int> Q[BATCH];  // 896 KiB, static: no heap beyond the entries of A
 static int nq;                        // keys in Q
 static_assert(BATCH > 0, "a batch holds at least one key");
 
