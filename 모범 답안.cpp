@@ -69,17 +69,19 @@ static std::pair<int, int> Q[BATCH];  // 896 KiB, static: no heap beyond the ent
 static int nq;                        // keys in Q
 static_assert(BATCH > 0, "a batch holds at least one key");
 
-// Tallies the keys in Q in sorted order and empties it; best follows the
-// largest count. O(BATCH log k) for k keys in A.
-static void drain(int &best) {
+// Tallies the keys in Q in sorted order and empties it; returns the largest
+// count among them. O(BATCH log k) for k keys in A.
+static int drain() {
+  int top = 0;
   std::sort(Q, Q + nq);
   for (int j = 0, k; j < nq; j = k) {
     for (k = j + 1; k < nq && Q[k] == Q[j];) ++k;  // a run of one key
     auto it = A.lower_bound(Q[j]);
     if (it == A.end() || it->first != Q[j]) it = A.emplace_hint(it, Q[j], 0);
-    if ((it->second += k - j) > best) best = it->second;
+    top = std::max(top, it->second += k - j);
   }
   nq = 0;
+  return top;
 }
 
 // Failure: one line on stderr, written at once so that runs sharing stderr
@@ -269,9 +271,9 @@ int main() {
     int g = gcd(int(dx), int(dy));
     std::pair<int, int> k{int(dx) / g, int(dy) / g};
     if (A.size() < AFTER) best = std::max(best, ++A[k]);
-    else if (Q[nq++] = k, nq == BATCH) drain(best);
+    else if (Q[nq++] = k, nq == BATCH) best = std::max(best, drain());
   }
-  drain(best);
+  best = std::max(best, drain());
   // Give back what readsome took past the last value, where the stream can seek.
   if (p < e - u) std::cin.seekg(p - e + u, std::ios::cur);
   std::cout << best << std::flush;
