@@ -111,7 +111,7 @@ static char B[SZ + 16];      // 16 zero bytes after e: a sentinel that stops
 static char *p = B, *e = B;  // every scan, and room for an 8-byte load
 static char TOK[16];         // the first 13 bytes of a token the buffer outgrew
 static bool z;               // the input has ended
-static bool u;               // e[-1] was peeked: the stream still holds it
+static bool pk;              // e[-1] was peeked: the stream still holds it
 static long long L;          // line breaks skipped so far
 static_assert(TAIL >= 13, "a message shows 13 bytes of a bad token, read at once");
 static_assert(SZ > TAIL, "a cut value must leave room to read the rest of it");
@@ -130,11 +130,11 @@ static void fill(const char *k, long long need) {
   std::memmove(B, k, n);
   p = B + (p - k), e = B + n;
   std::streambuf *sb = std::cin.rdbuf();
-  if (u) sb->sbumpc(), u = false;  // the peeked byte is in B already
+  if (pk) sb->sbumpc(), pk = false;  // the peeked byte is in B already
   std::streamsize r = std::cin.readsome(e, B + SZ - e), c;
   if (!r && (c = std::cin.peek()) != EOF && !(r = std::cin.readsome(e, B + SZ - e))) {
     if (need || dg(char(c))) r = sb->sgetn(e, std::min<long long>(std::max(need, 1ll), B + SZ - e));
-    else *e = char(c), r = 1, u = true;
+    else *e = char(c), r = 1, pk = true;
   }
   // libc++ and MSVC read through stdin, whose error flag is the only trace of a read error
   if (std::cin.bad() || std::ferror(stdin)) die("read error: %s", std::strerror(errno));
@@ -275,7 +275,7 @@ int main() {
   }
   best = std::max(best, drain());
   // Give back what readsome took past the last value, where the stream can seek.
-  if (p < e - u) std::cin.seekg(p - e + u, std::ios::cur);
+  if (p < e - pk) std::cin.seekg(p - e + pk, std::ios::cur);
   std::cout << best << std::flush;
   if (!std::cout) die("write error: %s", std::strerror(errno));
   return 0;
