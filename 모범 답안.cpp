@@ -111,35 +111,65 @@ static char B[SZ + 16];      // 16 zero bytes after e: a sentinel that stops
 static char *p = B, *e = B;  // every scan, and room for an 8-byte load
 static char TOK[16];         // the first 13 bytes of a token the buffer outgrew
 static bool z;               // the input has ended
-static bool pk;              // e[-1] was peeked: the stream still holds it
 static long long L;          // line breaks skipped so far
 static_assert(TAIL >= 13, "a message shows 13 bytes of a bad token, read at once");
 static_assert(SZ > TAIL, "a cut value must leave room to read the rest of it");
 static bool dg(unsigned char c) { return unsigned(c - '0') < 10; }
 
-// Keeps the unread bytes [k, e) (k <= p) at the front and appends at least one
-// byte, or learns that the input has ended. It takes what std::cin holds at
-// hand (readsome: a block on libstdc++). A library that reports nothing at hand
-// (libc++, whose std::cin is a thin layer over stdin) is read for `need` bytes,
-// at least one, which every valid rest of the input holds: a pipe held open or
-// a terminal never waits past the instance. need == 0: only the end of the last
-// value known is open; a byte that ends it is peeked, not taken, and so is left
-// to the next reader of the file, as `std::cin >> v` leaves it.
-static void fill(const char *k, long long need) {
-  std::size_t n = e - k;
+// How std::cin delivers bytes, learnt by fill() at its first read that finds
+// none at hand although the input goes on.
+enum Way { HAND, FILED, LIVE };
+static Way way = HAND;
+
+// std::cin holds bytes at hand: take them (readsome), waiting (peek) while
+// none has arrived. libstdc++ and MSVC's library hold a whole block of a file,
+// or what has reached a pipe. 0 at the end, or where nothing is ever reported.
+static std::size_t hand(char *q, std::size_t room) {
+  std::streamsize r = std::cin.readsome(q, room);
+  if (!r && std::cin.peek() != EOF) r = std::cin.readsome(q, room);
+  return r;
+}
+
+// A library that reports nothing at hand (libc++) builds std::cin on stdin,
+// with no buffer of its own. On a file every byte is there already: read
+// stdin in bulk.
+static std::size_t filed(char *q, std::size_t room) { return std::fread(q, 1, room, stdin); }
+
+// On a pipe or a terminal bytes may still be on their way, and a blocking read
+// must not wait past a verdict: one byte, and with `run` on through digits and
+// the byte after them, which a value needs before anything can be decided.
+static std::size_t live(char *q, std::size_t room, bool run) {
+  std::size_t r = 0;
+  for (int c; r < room && (c = std::getc(stdin)) != EOF;)
+    if (q[r++] = char(c), !run || !dg(c)) break;
+  return r;
+}
+
+// Keeps the unread bytes [k, e) (k <= p; p moves with them) at the front of B
+// and appends at least one byte, or learns that the input has ended. Returns
+// where k went. `run`: the bytes at e continue a value (see live()).
+static char *fill(const char *k, bool run) {
+  std::size_t n = e - k, r = 0;
   std::memmove(B, k, n);
   p = B + (p - k), e = B + n;
-  std::streambuf *sb = std::cin.rdbuf();
-  if (pk) sb->sbumpc(), pk = false;  // the peeked byte is in B already
-  std::streamsize r = std::cin.readsome(e, B + SZ - e), c;
-  if (!r && (c = std::cin.peek()) != EOF && !(r = std::cin.readsome(e, B + SZ - e))) {
-    if (need || dg(char(c))) r = sb->sgetn(e, std::min<long long>(std::max(need, 1ll), B + SZ - e));
-    else *e = char(c), r = 1, pk = true;
-  }
+  std::size_t room = B + SZ - e;
+  // Nothing at hand, though peek saw a byte: a file seeks, a pipe or a terminal does not.
+  if (way == HAND && !(r = hand(e, room)) && std::cin.good())
+    way = std::fseek(stdin, 0, SEEK_CUR) ? LIVE : FILED;
+  if (way == FILED) r = filed(e, room);
+  if (way == LIVE) r = live(e, room, run);
   // libc++ and MSVC read through stdin, whose error flag is the only trace of a read error
   if (std::cin.bad() || std::ferror(stdin)) die("read error: %s", std::strerror(errno));
-  z = !r, e += r;
+  z = !r || std::feof(stdin), e += r;
   std::memset(e, 0, 16);
+  return B;
+}
+
+// Gives back what was read past the last value, so that runs can share a file.
+static void giveBack() {
+  if (p == e) return;
+  if (way == HAND) std::cin.seekg(p - e, std::ios::cur);  // where the stream can seek
+  if (way == FILED) std::fseek(stdin, p - e, SEEK_CUR);
 }
 
 // WS[c]: 0 for a byte that is no whitespace, 1 for \t \v \f \r and space, 2 for \n.
@@ -179,7 +209,7 @@ static const char *show(const char *s, const char *t) {
   else std::snprintf(nm, sizeof nm, "%s", w);
   if (!s) die("line %lld: input ends before %s", L + 1, nm);
   // Show the token as the whole input would: wait for its first 13 bytes or its end.
-  while (s != TOK && !z && e - s < 13 && std::none_of(s, (const char *)e, sp)) fill(s, 1), s = B;
+  while (s != TOK && !z && e - s < 13 && std::none_of(s, (const char *)e, sp)) s = fill(s, false);
   die("line %lld: %s: %s is %s", L + 1, nm, show(s, s == TOK ? TOK + 13 : e),
       big ? "out of the range of int" : "not an integer");
 }
@@ -215,15 +245,12 @@ static std::uint64_t value(std::uint64_t x, int d) {
   return (x * 10000 + (x >> 32)) & 0xFFFFFFFF;
 }
 
-// The next int of the input; `w` names it in a message (i > 0: of point i);
-// the instance holds `left` more values after it.
-[[gnu::always_inline]] inline int get(const char *w, int i, long long left) {
+// The next int of the input; `w` names it in a message (i > 0: of point i).
+[[gnu::always_inline]] inline int get(const char *w, int i) {
   for (;;) {  // skip whitespace, counting lines; refill only where the value is cut
-    for (unsigned c; (c = WS[(unsigned char)*p]); ++p) L += c >> 1;
+    for (; unsigned c = WS[(unsigned char)*p]; ++p) L += c >> 1;
     if (e - p >= TAIL || whole()) break;
-    // a valid rest holds a digit for this value unless it has one, then a
-    // separator or sign and a digit for each value after it
-    fill(p, (e - p == (*p == '-' || *p == '+')) + 2 * left);
+    fill(p, true);
   }
   if (p == e) bad(w, i, nullptr, false);
   const char *s = p;
@@ -244,7 +271,7 @@ static std::uint64_t value(std::uint64_t x, int d) {
       // The token outlives the buffer; a message shows its first 13 bytes,
       // and get() began it with TAIL of them or its end in the buffer.
       if (s != TOK) std::memcpy(TOK, s, 13), s = TOK;
-      fill(p, 2 * left);
+      fill(p, true);
     }
   }
   if (x > (neg ? 1ull << 31 : INT_MAX)) bad(w, i, s, true);
@@ -258,10 +285,9 @@ int main() {
   std::ios::sync_with_stdio(false);  // libstdc++: std::cin reads fd 0 itself, a block at a time
   // Out of memory: std::map's new calls this, one line and status 1, not an abort.
   std::set_new_handler([] { die("out of memory"); });
-  int x0 = get("x0", 0, 2), y0 = get("y0", 0, 1), n = get("n", 0, 0), best = 0;
-  for (int i = 0; i < n; ++i) {       // n <= 0 reads no point
-    long long r = 2ll * (n - i) - 1;  // values after x of this point
-    int x = get("x", i + 1, r), y = get("y", i + 1, r - 1);
+  int x0 = get("x0", 0), y0 = get("y0", 0), n = get("n", 0), best = 0;
+  for (int i = 0; i < n; ++i) {  // n <= 0 reads no point
+    int x = get("x", i + 1), y = get("y", i + 1);
     // 64 bits: x - x0 can leave the range of int.
     long long dx = (long long)x - x0, dy = (long long)y - y0;
     if (!dx && !dy) die("line %lld: point %d equals the reference point", L + 1, i + 1);
@@ -274,8 +300,7 @@ int main() {
     else if (Q[nq++] = k, nq == BATCH) best = std::max(best, drain());
   }
   best = std::max(best, drain());
-  // Give back what readsome took past the last value, where the stream can seek.
-  if (p < e - pk) std::cin.seekg(p - e + pk, std::ios::cur);
+  giveBack();
   std::cout << best << std::flush;
   if (!std::cout) die("write error: %s", std::strerror(errno));
   return 0;

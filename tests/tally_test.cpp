@@ -452,6 +452,32 @@ TEST(Live, ByteByByteAsFromAFile) {
   }
 }
 
+// Instances whose verdict the bytes below decide, one of each kind of message
+// and answers that need no end of input: n is large, so a reader that waits
+// for as many bytes as a valid rest of the instance would hold waits too long.
+const char *const kDecided[] = {
+    "0 0 9 0 0 ",                            // a point equals the reference point
+    "0 0 9 abcdefghijklmnop",                // 13 bytes of a bad token are enough
+    "0 0 9 1 2 x ",                          // not an integer
+    "0 0 9 1 1 2 2 3 3x ",                   // ... glued to the value before it
+    "0 0 9 1 +-1 ",                          // two signs
+    "0 0 9 1 - ",                            // a lone sign
+    "0 0 9 1 \x01\x1b ",                     // control bytes
+    "0 0 9 -2147483648 2 ",                  // offset out of range
+    "0 0 9 1 2147483648 ",                   // value out of range
+    "0 0 2147483647 99999999999999999999 ",  // far out of range
+    "0 0 -5 ",                               // n <= 0: the answer 0
+    "0 0 2 1 1 2 2\n",                       // the answer 2
+    "0 0 2 1 1 2 2-",                        // ... ended by a sign
+};
+
+// The writer keeps its end open after the bytes that decide the verdict.
+TEST(Live, VerdictWhileTheWriterWaits) {
+  for (const char *in : kDecided)
+    EXPECT_EQ(model::differs(livePipe({in}, 0ms), model::expected(in)), "")
+        << testing::PrintToString(in);
+}
+
 // A bad token is shown once its first 13 bytes are in, even if it goes on
 // later: the writer holds the pipe open after them.
 TEST(Live, BadTokenNeedsOnly13Bytes) {
@@ -460,41 +486,58 @@ TEST(Live, BadTokenNeedsOnly13Bytes) {
   EXPECT_EQ(r.code, 1);
 }
 
-// A person typing at a terminal gets the answer after the last line.
+// A terminal, opened as tally's standard input; m is the typist's end.
+bool terminal(int &m, int &s) {
+  m = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (m < 0 || grantpt(m) || unlockpt(m)) return false;
+  s = open(ptsname(m), O_RDWR | O_NOCTTY | O_CLOEXEC);
+  return s >= 0;
+}
+
+// A person typing at a terminal gets the answer after the last line, and a
+// message after the line that decides it.
 TEST(Live, Terminal) {
   if (kWindows) GTEST_SKIP() << "wine puts a terminal in raw mode, where only CR ends a line";
-  int m = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-  ASSERT_GE(m, 0);
-  ASSERT_EQ(grantpt(m), 0);
-  ASSERT_EQ(unlockpt(m), 0);
-  int s = open(ptsname(m), O_RDWR | O_NOCTTY | O_CLOEXEC);
-  ASSERT_GE(s, 0);
+  int m, s;
+  ASSERT_TRUE(terminal(m, s));
   Result r = live(s, m, {"0 0 2\n", "1 1\n", "-3 -3\n"}, 100ms);
   close(m);
   EXPECT_EQ(r.out, "1");
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.code, 0);
+  for (const char *in : kDecided) {
+    ASSERT_TRUE(terminal(m, s));
+    std::string line = std::string(in) + "\n";
+    r = live(s, m, {line}, 0ms);
+    close(m);
+    EXPECT_EQ(model::differs(r, model::expected(line)), "") << testing::PrintToString(line);
+  }
 }
 
-// A parent may leave standard input non-blocking: the answer when the
-// instance is there, else a clean read error, never a hang.
+// A parent may leave standard input non-blocking: the verdict when the bytes
+// that decide it are there, else a clean read error, never a hang.
 TEST(Live, NonBlockingInput) {
   if (kWindows) GTEST_SKIP() << "wine waits on an O_NONBLOCK pipe";
-  int fd[2];
-  ASSERT_EQ(pipe2(fd, O_CLOEXEC | O_NONBLOCK), 0);
-  std::string in = "0 0 3 1 1 2 2 -1 -1\n";
-  ASSERT_EQ(write(fd[1], in.data(), in.size()), ssize_t(in.size()));
-  Result r = live(fd[0], fd[1], {}, 0ms);
-  close(fd[1]);
-  EXPECT_EQ(r.out, "2");
-  EXPECT_EQ(r.code, 0) << r.err;
-
-  ASSERT_EQ(pipe2(fd, O_CLOEXEC | O_NONBLOCK), 0);
-  r = live(fd[0], fd[1], {}, 0ms);
-  close(fd[1]);
-  EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, "tally: read error: Resource temporarily unavailable\n");
-  EXPECT_EQ(r.code, 1);
+  std::vector<std::string> inputs(std::begin(kDecided), std::end(kDecided));
+  inputs.push_back("0 0 3 1 1 2 2 -1 -1\n");
+  for (const std::string &in : inputs) {
+    int fd[2];
+    ASSERT_EQ(pipe2(fd, O_CLOEXEC | O_NONBLOCK), 0);
+    ASSERT_EQ(write(fd[1], in.data(), in.size()), ssize_t(in.size()));
+    Result r = live(fd[0], fd[1], {}, 0ms);
+    close(fd[1]);
+    EXPECT_EQ(model::differs(r, model::expected(in)), "") << testing::PrintToString(in);
+  }
+  for (std::string in : {"", "0 0 3 1 1 2"}) {  // the rest is still on its way
+    int fd[2];
+    ASSERT_EQ(pipe2(fd, O_CLOEXEC | O_NONBLOCK), 0);
+    ASSERT_EQ(write(fd[1], in.data(), in.size()), ssize_t(in.size()));
+    Result r = live(fd[0], fd[1], {}, 0ms);
+    close(fd[1]);
+    EXPECT_EQ(r.out, "") << in;
+    EXPECT_EQ(r.err, "tally: read error: Resource temporarily unavailable\n") << in;
+    EXPECT_EQ(r.code, 1) << in;
+  }
 }
 
 // Runs one after another on one open file each take their own instance, as
