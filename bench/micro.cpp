@@ -55,9 +55,9 @@ void BM_reader(benchmark::State &st) {
   for (auto _ : st) {
     std::stringbuf sb(in);
     auto *old = std::cin.rdbuf(&sb);
-    p = e = B, z = pk = false, L = 0, B[0] = 0;
+    p = e = B, z = false, way = HAND, L = 0, B[0] = 0;
     long long s = 0;
-    for (int i = 0; i < 2000003; ++i) s += get("v", 0, 2000002 - i);
+    for (int i = 0; i < 2000003; ++i) s += get("v", 0);
     benchmark::DoNotOptimize(s);
     std::cin.rdbuf(old);
   }
