@@ -8,6 +8,12 @@
 #include <fcntl.h>
 #include <io.h>
 #endif
+// GCC and Clang know [[gnu::...]]; another compiler would warn of an attribute it does not know.
+#if defined(__GNUC__)
+#define GNU(...) [[gnu::__VA_ARGS__]]
+#else
+#define GNU(...)
+#endif
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -20,6 +26,7 @@
 #include <map>
 #include <new>
 #include <utility>
+#include <vector>
 
 // Index of the lowest set bit of x != 0, O(1): the compiler's instruction
 // where there is one, else a de Bruijn multiply that any C++17 compiler takes.
@@ -55,38 +62,47 @@ int gcd(int a, int b) {
 std::map<std::pair<int, int>, int> A;  // direction key -> points so far
 
 // Once A holds AFTER keys, more than a cache holds, keys are tallied in sorted
-// batches of BATCH: each lookup walks down a path of the tree that the one
-// before it has just brought into the cache. The counts are the same.
-#ifndef TALLY_AFTER  // the tests build these tiny, so that small instances batch too
+// batches: each lookup walks down a path of the tree that the one before it
+// has just brought into the cache. A batch holds at least BATCH keys, and
+// 1/SHARE of the keys in A once that is more, so that it walks a fixed share
+// of the tree however large it grows. The counts are the same.
+#ifndef TALLY_AFTER  // CI's batch build and fuzz/run make these tiny, so that small instances batch
+                     // too
 #define TALLY_AFTER (1 << 12)
 #endif
 #ifndef TALLY_BATCH
 #define TALLY_BATCH (112 << 10)
 #endif
-const std::size_t AFTER = TALLY_AFTER;
-const int BATCH = TALLY_BATCH;
-static std::pair<int, int> Q[BATCH];  // 896 KiB, static: no heap beyond the entries of A
-static int nq;                        // keys in Q
-static_assert(BATCH > 0, "a batch holds at least one key");
+#ifndef TALLY_SHARE
+#define TALLY_SHARE 2
+#endif
+const std::size_t AFTER = TALLY_AFTER, BATCH = TALLY_BATCH, SHARE = TALLY_SHARE;
+static std::vector<std::pair<int, int>> Q;  // the batch: keys not yet in A
+static_assert(BATCH > 0 && SHARE > 0, "a batch holds at least one key");
 
 // Tallies the keys in Q in sorted order and empties it; returns the largest
-// count among them. O(BATCH log k) for k keys in A.
+// count among them. A merge walk: each key is found a few steps after the one
+// before it, or else from the root. O(q log q + q log k) for q keys in Q and
+// k in A.
 static int drain() {
   int top = 0;
-  std::sort(Q, Q + nq);
-  for (int j = 0, k; j < nq; j = k) {
-    for (k = j + 1; k < nq && Q[k] == Q[j];) ++k;  // a run of one key
-    auto it = A.lower_bound(Q[j]);
-    if (it == A.end() || it->first != Q[j]) it = A.emplace_hint(it, Q[j], 0);
-    top = std::max(top, it->second += k - j);
+  std::sort(Q.begin(), Q.end());
+  auto it = A.begin();  // every key of A before it is below the next key of Q
+  for (std::size_t j = 0, k, nq = Q.size(); j < nq; j = k) {
+    const std::pair<int, int> &q = Q[j];
+    for (k = j + 1; k < nq && Q[k] == q;) ++k;  // a run of one key
+    for (int s = 0; s < 8 && it != A.end() && it->first < q; ++s) ++it;
+    if (it != A.end() && it->first < q) it = A.lower_bound(q);
+    if (it == A.end() || it->first != q) it = A.emplace_hint(it, q, 0);
+    top = std::max(top, it->second += int(k - j));
   }
-  nq = 0;
+  Q.clear();
   return top;
 }
 
 // Failure: one line on stderr, written at once so that runs sharing stderr
 // never mix their lines; exit status 1, nothing on stdout.
-[[noreturn, gnu::format(printf, 1, 2)]] static void die(const char *f, ...) {
+[[noreturn]] GNU(format(printf, 1, 2)) static void die(const char *f, ...) {
   char m[256] = "tally: ";
   std::va_list ap;
   va_start(ap, f);
@@ -140,8 +156,10 @@ static std::size_t filed(char *q, std::size_t room) { return std::fread(q, 1, ro
 // the byte after them, which a value needs before anything can be decided.
 static std::size_t live(char *q, std::size_t room, bool run) {
   std::size_t r = 0;
-  for (int c; r < room && (c = std::getc(stdin)) != EOF;)
-    if (q[r++] = char(c), !run || !dg(c)) break;
+  for (int c; r < room && (c = std::getc(stdin)) != EOF;) {
+    q[r++] = char(c);
+    if (!run || !dg((unsigned char)c)) break;
+  }
   return r;
 }
 
@@ -246,7 +264,7 @@ static std::uint64_t value(std::uint64_t x, int d) {
 }
 
 // The next int of the input; `w` names it in a message (i > 0: of point i).
-[[gnu::always_inline]] inline int get(const char *w, int i) {
+GNU(always_inline) inline int get(const char *w, int i) {
   for (;;) {  // skip whitespace, counting lines; refill only where the value is cut
     for (; unsigned c = WS[(unsigned char)*p]; ++p) L += c >> 1;
     if (e - p >= TAIL || whole()) break;
@@ -297,7 +315,12 @@ int main() {
     int g = gcd(int(dx), int(dy));
     std::pair<int, int> k{int(dx) / g, int(dy) / g};
     if (A.size() < AFTER) best = std::max(best, ++A[k]);
-    else if (Q[nq++] = k, nq == BATCH) best = std::max(best, drain());
+    else {
+      // Q is full, or not yet made: tally it, and make room for the next batch.
+      if (Q.size() == Q.capacity())
+        best = std::max(best, drain()), Q.reserve(std::max(BATCH, A.size() / SHARE));
+      Q.push_back(k);
+    }
   }
   best = std::max(best, drain());
   giveBack();
