@@ -1,4 +1,5 @@
-// gen SHAPE [SEED]: writes a benchmark instance of tally to standard output.
+// gen SHAPE [SEED [N]]: writes a benchmark instance of tally to standard output,
+// of N points in place of the shape's own number.
 //   few       10^7 points on eight rays (both sides, both axes), multiples up to 10^5
 //   distinct  2*10^6 random points in +-10^9: nearly every key distinct
 //   axis      10^7 points on the two axes, offsets up to 10^9
@@ -33,15 +34,16 @@ static void put(long long v, char sep) {
 
 int main(int argc, char **argv) {
   if (argc < 2) {
-    std::fputs("usage: gen few|distinct|axis [SEED]\n", stderr);
+    std::fputs("usage: gen few|distinct|axis [SEED [N]]\n", stderr);
     return 2;
   }
   std::string shape = argv[1];
   s = argc > 2 ? std::stoull(argv[2]) : 1;
+  auto size = [&](int own) { return argc > 3 ? std::stoi(argv[3]) : own; };
   const long long x0 = 12345, y0 = -6789;
   put(x0, ' '), put(y0, '\n');
   if (shape == "few") {
-    const int n = 10000000;
+    const int n = size(10000000);
     put(n, '\n');
     for (int i = 0; i < n; ++i) {
       int r = int(in(0, 7));
@@ -49,7 +51,7 @@ int main(int argc, char **argv) {
       put(x0 + kRays[r][0] * k, ' '), put(y0 + kRays[r][1] * k, '\n');
     }
   } else if (shape == "distinct") {
-    const int n = 2000000;
+    const int n = size(2000000);
     put(n, '\n');
     for (int i = 0; i < n; ++i) {
       long long x = in(-1000000000, 1000000000), y = in(-1000000000, 1000000000);
@@ -57,7 +59,7 @@ int main(int argc, char **argv) {
       put(x, ' '), put(y, '\n');
     }
   } else if (shape == "axis") {
-    const int n = 10000000;
+    const int n = size(10000000);
     put(n, '\n');
     for (int i = 0; i < n; ++i) {
       long long k = in(1, 1000000000) * (in(0, 1) ? -1 : 1);
