@@ -1,6 +1,7 @@
 // tally: reads x0 y0 n and n points x y; prints the largest number of points
 // that share one direction key from (x0, y0). O(n log k) time for k distinct
-// keys, O(k) memory: points are never stored.
+// keys, O(k) memory: points are never stored, only their keys (in A, and in a
+// batch on its way to A).
 #ifdef _MSC_VER
 #define _CRT_SECURE_NO_WARNINGS  // std::strerror is standard C++; MSVC would warn (C4996)
 #endif
@@ -65,9 +66,9 @@ std::map<std::pair<int, int>, int> A;  // direction key -> points so far
 // batches: each lookup walks down a path of the tree that the one before it
 // has just brought into the cache. A batch holds at least BATCH keys, and
 // 1/SHARE of the keys in A once that is more, so that it walks a fixed share
-// of the tree however large it grows. The counts are the same.
-#ifndef TALLY_AFTER  // CI's batch build and fuzz/run make these tiny, so that small instances batch
-                     // too
+// of the tree however large it grows. The counts are the same. CI's batch
+// build and fuzz/run make these tiny, so that small instances batch too.
+#ifndef TALLY_AFTER
 #define TALLY_AFTER (1 << 12)
 #endif
 #ifndef TALLY_BATCH
@@ -77,7 +78,7 @@ std::map<std::pair<int, int>, int> A;  // direction key -> points so far
 #define TALLY_SHARE 2
 #endif
 const std::size_t AFTER = TALLY_AFTER, BATCH = TALLY_BATCH, SHARE = TALLY_SHARE;
-static std::vector<std::pair<int, int>> Q;  // the batch: keys not yet in A
+static std::vector<std::pair<int, int>> Q;  // the batch: keys counted in A at the next drain()
 static_assert(BATCH > 0 && SHARE > 0, "a batch holds at least one key");
 
 // Tallies the keys in Q in sorted order and empties it; returns the largest
@@ -88,49 +89,59 @@ static int drain() {
   int top = 0;
   std::sort(Q.begin(), Q.end());
   auto it = A.begin();  // every key of A before it is below the next key of Q
-  for (std::size_t j = 0, k, nq = Q.size(); j < nq; j = k) {
+  for (std::size_t j = 0, end, nq = Q.size(); j < nq; j = end) {
     const std::pair<int, int> &q = Q[j];
-    for (k = j + 1; k < nq && Q[k] == q;) ++k;  // a run of one key
-    for (int s = 0; s < 8 && it != A.end() && it->first < q; ++s) ++it;
-    if (it != A.end() && it->first < q) it = A.lower_bound(q);
+    for (end = j + 1; end < nq && Q[end] == q;) ++end;  // [j, end): a run of one key
+    for (int s = 0; s < 8 && it != A.end() && it->first < q; ++s) ++it;  // a few steps on,
+    if (it != A.end() && it->first < q) it = A.lower_bound(q);           // or from the root
     if (it == A.end() || it->first != q) it = A.emplace_hint(it, q, 0);
-    top = std::max(top, it->second += int(k - j));
+    top = std::max(top, it->second += int(end - j));
   }
   Q.clear();
   return top;
 }
 
-// Failure: one line on stderr, written at once so that runs sharing stderr
-// never mix their lines; exit status 1, nothing on stdout.
+// Failure: one line on stderr, "tally: " and the message, written at once so
+// that runs sharing stderr never mix their lines; exit status 1, nothing on stdout.
 [[noreturn]] GNU(format(printf, 1, 2)) static void die(const char *f, ...) {
-  char m[256] = "tally: ";
+  static const char who[] = "tally: ";
+  const int h = sizeof who - 1;
+  char m[256];
+  std::memcpy(m, who, h);
   std::va_list ap;
   va_start(ap, f);
-  int k = std::vsnprintf(m + 7, sizeof m - 8, f, ap);
+  int len = std::vsnprintf(m + h, sizeof m - h, f, ap);  // cut to fit
   va_end(ap);
-  k = 7 + std::min(std::max(k, 0), int(sizeof m) - 9);  // cut to fit, with room for \n
-  m[k++] = '\n';
-  std::fwrite(m, 1, k, stderr);
+  len = h + std::min(std::max(len, 0), int(sizeof m) - h - 1);  // and the last byte for \n
+  m[len++] = '\n';
+  std::fwrite(m, 1, len, stderr);
   std::exit(1);
 }
 
 // Input reader: formatted extraction of an int, as `std::cin >> v` does it in
-// the classic locale, over a 64 KiB buffer. O(1) per byte.
-#ifndef TALLY_N  // fuzz/run builds it small, so that short inputs reach every refill
+// the classic locale, over a buffer of SZ bytes (64 KiB). O(1) per byte. CI's
+// small builds and fuzz/run make it small, so that short inputs reach every refill.
+#ifndef TALLY_N
 #define TALLY_N (1 << 16)
 #endif
-// A value is begun only with TAIL bytes of it, or its end, in the buffer:
-// room for the 9-byte window (a sign and 8 digits) and for the first 13 bytes
-// of a bad token, which a message needs.
-const int SZ = TALLY_N, TAIL = 64;
-static char B[SZ + 16];      // 16 zero bytes after e: a sentinel that stops
-static char *p = B, *e = B;  // every scan, and room for an 8-byte load
-static char TOK[16];         // the first 13 bytes of a token the buffer outgrew
-static bool z;               // the input has ended
-static long long L;          // line breaks skipped so far
-static_assert(TAIL >= 13, "a message shows 13 bytes of a bad token, read at once");
+// SHOW: the bytes of a bad token that a message shows; one more tells that it was cut.
+// TAIL: a value is begun only with TAIL bytes of it, or its end, in the buffer:
+//   the 9 bytes that get() reads at once (a sign and 8 digits), and SHOW + 1
+//   for a message; 64 is a round bound above both.
+// PAD: zero bytes after e, a sentinel that stops every scan, and room for
+//   get()'s two 8-byte loads, at p and p + 1.
+const int SZ = TALLY_N, SHOW = 12, TAIL = 64, PAD = 16;
+static_assert(TAIL >= 9 && TAIL >= SHOW + 1, "a value is begun with all that get() reads of it");
 static_assert(SZ > TAIL, "a cut value must leave room to read the rest of it");
+static_assert(PAD >= 9, "the loads at p <= e and p + 1 stay in B");
+static char B[SZ + PAD];    // the buffer: bytes of the input up to e, then PAD zero bytes
+static char *p = B;         // the next byte to parse
+static char *e = B;         // the end of the bytes read
+static char TOK[SHOW + 1];  // the first bytes of a token the buffer outgrew, for a message
+static bool ended;          // the input has ended: no byte comes after e
+static long long lines;     // line breaks skipped so far
 static bool dg(unsigned char c) { return unsigned(c - '0') < 10; }
+static bool sign(unsigned char c) { return c == '-' || c == '+'; }
 
 // How std::cin delivers bytes, learnt by fill() at its first read that finds
 // none at hand although the input goes on.
@@ -163,13 +174,14 @@ static std::size_t live(char *q, std::size_t room, bool run) {
   return r;
 }
 
-// Keeps the unread bytes [k, e) (k <= p; p moves with them) at the front of B
-// and appends at least one byte, or learns that the input has ended. Returns
-// where k went. `run`: the bytes at e continue a value (see live()).
-static char *fill(const char *k, bool run) {
-  std::size_t n = e - k, r = 0;
-  std::memmove(B, k, n);
-  p = B + (p - k), e = B + n;
+// Moves the bytes [keep, e) to the front of B, p with them, and appends at
+// least one byte, or learns that the input has ended. keep <= p: the bytes
+// before p are parsed, but a message may still show them. Returns where keep
+// went. `run`: digits from e on would continue a value (see live()).
+static char *fill(const char *keep, bool run) {
+  std::size_t n = e - keep, r = 0;
+  std::memmove(B, keep, n);
+  p = B + (p - keep), e = B + n;
   std::size_t room = B + SZ - e;
   // Nothing at hand, though peek saw a byte: a file seeks, a pipe or a terminal does not.
   if (way == HAND && !(r = hand(e, room)) && std::cin.good())
@@ -178,8 +190,8 @@ static char *fill(const char *k, bool run) {
   if (way == LIVE) r = live(e, room, run);
   // libc++ and MSVC read through stdin, whose error flag is the only trace of a read error
   if (std::cin.bad() || std::ferror(stdin)) die("read error: %s", std::strerror(errno));
-  z = !r || std::feof(stdin), e += r;
-  std::memset(e, 0, 16);
+  ended = !r || std::feof(stdin), e += r;
+  std::memset(e, 0, PAD);
   return B;
 }
 
@@ -190,26 +202,28 @@ static void giveBack() {
   if (way == FILED) std::fseek(stdin, p - e, SEEK_CUR);
 }
 
-// WS[c]: 0 for a byte that is no whitespace, 1 for \t \v \f \r and space, 2 for \n.
+// WS[c]: 0 for a byte that is no whitespace, 1 for \t \v \f \r and space, and
+// 2 for \n, so that get() counts lines with WS[c] >> 1.
 static const unsigned char WS[256] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 1, 1, 1, 0, 0, 0,
                                       0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
 static bool sp(unsigned char c) { return WS[c]; }
 
 // The token at p is whole: a byte that ends it has arrived, or the input has ended.
 static bool whole() {
-  const char *q = p + (*p == '-' || *p == '+');
+  const char *q = p + sign(*p);
   while (dg(*q)) ++q;  // the sentinel stops this at e
-  return q < e || z;
+  return q < e || ended;
 }
 
-// Up to 12 bytes of [s, t) that make the token at s, quoted, non-printable
-// bytes escaped, "..." if cut: a message never echoes raw input.
+// Up to SHOW bytes of [s, t) that make the token at s, quoted, "..." if cut;
+// bytes other than printable ASCII, and " and \, as \xNN: a message never
+// echoes raw input.
 static const char *show(const char *s, const char *t) {
-  static char o[64];
+  static char o[1 + 4 * SHOW + 3 + 2];  // ", SHOW bytes of 4 at most, ..., " and NUL
   char *q = o;
   *q++ = '"';
   int i = 0;
-  for (; s + i < t && !sp(s[i]) && i < 12; ++i) {
+  for (; s + i < t && !sp(s[i]) && i < SHOW; ++i) {
     unsigned char c = s[i];
     if (c > ' ' && c < 127 && c != '"' && c != '\\') *q++ = c;
     else q += std::snprintf(q, 5, "\\x%02x", c);
@@ -219,17 +233,26 @@ static const char *show(const char *s, const char *t) {
   return o;
 }
 
-// A value could not be read: input ended (s == 0), or the token at s (in the
-// buffer, or in TOK) is no integer (big == false) or out of range.
-[[noreturn]] static void bad(const char *w, int i, const char *s, bool big) {
-  char nm[32];
+// The name of a value in a message: w, or "w of point i" for i > 0.
+static const char *name(const char *w, int i) {
+  static char nm[32];
   if (i) std::snprintf(nm, sizeof nm, "%s of point %d", w, i);
   else std::snprintf(nm, sizeof nm, "%s", w);
-  if (!s) die("line %lld: input ends before %s", L + 1, nm);
-  // Show the token as the whole input would: wait for its first 13 bytes or its end.
-  while (s != TOK && !z && e - s < 13 && std::none_of(s, (const char *)e, sp)) s = fill(s, false);
-  die("line %lld: %s: %s is %s", L + 1, nm, show(s, s == TOK ? TOK + 13 : e),
-      big ? "out of the range of int" : "not an integer");
+  return nm;
+}
+
+// The input ended before the value that w and i name.
+[[noreturn]] static void ends(const char *w, int i) {
+  die("line %lld: input ends before %s", lines + 1, name(w, i));
+}
+
+// The token at s (in B, or its first bytes in TOK) is not a value: `why`.
+[[noreturn]] static void bad(const char *w, int i, const char *s, const char *why) {
+  // Show the token as the whole input would: wait for its first SHOW + 1 bytes or its end.
+  while (s != TOK && !ended && e - s < SHOW + 1 && std::none_of(s, (const char *)e, sp))
+    s = fill(s, false);
+  die("line %lld: %s: %s is %s", lines + 1, name(w, i), show(s, s == TOK ? TOK + sizeof TOK : e),
+      why);
 }
 
 // Bytes q[0..7] as a number, q[0] the lowest: one load where the machine is
@@ -263,36 +286,36 @@ static std::uint64_t value(std::uint64_t x, int d) {
   return (x * 10000 + (x >> 32)) & 0xFFFFFFFF;
 }
 
-// The next int of the input; `w` names it in a message (i > 0: of point i).
+// The next int of the input; `w` and `i` name it in a message.
 GNU(always_inline) inline int get(const char *w, int i) {
   for (;;) {  // skip whitespace, counting lines; refill only where the value is cut
-    for (; unsigned c = WS[(unsigned char)*p]; ++p) L += c >> 1;
+    for (; unsigned c = WS[(unsigned char)*p]; ++p) lines += c >> 1;
     if (e - p >= TAIL || whole()) break;
     fill(p, true);
   }
-  if (p == e) bad(w, i, nullptr, false);
-  const char *s = p;
+  if (p == e) ends(w, i);
+  const char *s = p;  // the token, for a message
   // Both words are loaded before the sign is known, which keeps the sign
   // test off the chain of loads from one token to the next.
   std::uint64_t x = word(p), y = word(p + 1);
-  bool neg = (x & 0xFF) == '-', sg = neg | ((x & 0xFF) == '+');
+  bool neg = (x & 0xFF) == '-', sg = neg | ((x & 0xFF) == '+');  // sign(), from neg: less work
   x = sg ? y : x;
   p += sg;
   int d = digits(x);
-  if (!d) bad(w, i, s, false);
+  if (!d) bad(w, i, s, "not an integer");
   x = value(x, d);
   p += d;
   if (d == 8) {
-    for (;;) {  // 9 digits or more; saturates past 2^31
+    for (;;) {  // all 8 were digits: on through the rest; x stops at 2^32, past every int
       for (; dg(*p); ++p) x = std::min<std::uint64_t>(x * 10 + (*p - '0'), 1ull << 32);
-      if (p < e || z) break;
-      // The token outlives the buffer; a message shows its first 13 bytes,
-      // and get() began it with TAIL of them or its end in the buffer.
-      if (s != TOK) std::memcpy(TOK, s, 13), s = TOK;
+      if (p < e || ended) break;
+      // The token outlives the buffer: keep its first bytes for a message
+      // (get() began it with TAIL of them in B, as it has no end there).
+      if (s != TOK) std::memcpy(TOK, s, sizeof TOK), s = TOK;
       fill(p, true);
     }
   }
-  if (x > (neg ? 1ull << 31 : INT_MAX)) bad(w, i, s, true);
+  if (x > (neg ? 1ull << 31 : INT_MAX)) bad(w, i, s, "out of the range of int");
   return int(neg ? -(long long)x : (long long)x);  // exact, -2^31 included
 }
 
@@ -308,18 +331,18 @@ int main() {
     int x = get("x", i + 1), y = get("y", i + 1);
     // 64 bits: x - x0 can leave the range of int.
     long long dx = (long long)x - x0, dy = (long long)y - y0;
-    if (!dx && !dy) die("line %lld: point %d equals the reference point", L + 1, i + 1);
+    if (!dx && !dy) die("line %lld: point %d equals the reference point", lines + 1, i + 1);
     if (dx < -INT_MAX || dx > INT_MAX || dy < -INT_MAX || dy > INT_MAX)
-      die("line %lld: point %d: offset (%lld, %lld) is out of the range -%d..%d", L + 1, i + 1, dx,
-          dy, INT_MAX, INT_MAX);
+      die("line %lld: point %d: offset (%lld, %lld) is out of the range -%d..%d", lines + 1, i + 1,
+          dx, dy, INT_MAX, INT_MAX);
     int g = gcd(int(dx), int(dy));
-    std::pair<int, int> k{int(dx) / g, int(dy) / g};
-    if (A.size() < AFTER) best = std::max(best, ++A[k]);
+    std::pair<int, int> key{int(dx) / g, int(dy) / g};
+    if (A.size() < AFTER) best = std::max(best, ++A[key]);
     else {
       // Q is full, or not yet made: tally it, and make room for the next batch.
       if (Q.size() == Q.capacity())
         best = std::max(best, drain()), Q.reserve(std::max(BATCH, A.size() / SHARE));
-      Q.push_back(k);
+      Q.push_back(key);
     }
   }
   best = std::max(best, drain());
