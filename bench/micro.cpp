@@ -55,7 +55,7 @@ void BM_reader(benchmark::State &st) {
   for (auto _ : st) {
     std::stringbuf sb(in);
     auto *old = std::cin.rdbuf(&sb);
-    p = e = B, z = false, way = HAND, L = 0, B[0] = 0;
+    p = e = B, ended = false, way = HAND, lines = 0, B[0] = 0;
     long long s = 0;
     for (int i = 0; i < 2000003; ++i) s += get("v", 0);
     benchmark::DoNotOptimize(s);
