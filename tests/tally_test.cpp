@@ -458,6 +458,7 @@ TEST(Live, ByteByByteAsFromAFile) {
 const char *const kDecided[] = {
     "0 0 9 0 0 ",                            // a point equals the reference point
     "0 0 9 abcdefghijklmnop",                // 13 bytes of a bad token are enough
+    "0 0 9 x1234567890123456",               // ... also where it goes on in digits
     "0 0 9 1 2 x ",                          // not an integer
     "0 0 9 1 1 2 2 3 3x ",                   // ... glued to the value before it
     "0 0 9 1 +-1 ",                          // two signs
