@@ -74,16 +74,27 @@ void spit(const std::string &path, const std::string &data) {
   ASSERT_TRUE(f.good());
 }
 
-// Runs tally with `input` as its standard input (a regular file).
+// tally always writes an answer or a message, and nothing on stderr but one
+// line of its own; nothing at all, or a line that is not tally's (wine's, or
+// its loader's, seen at exit on a loaded machine), means that wine did not
+// run it cleanly.
+bool wineFailed(const Result &r) {
+  if (r.out.empty() && r.err.empty()) return true;
+  std::istringstream lines(r.err);
+  for (std::string l; std::getline(lines, l);)
+    if (l.rfind("tally: ", 0) != 0) return true;
+  return false;
+}
+
+// Runs tally with `input` as its standard input (a regular file); under wine,
+// once more where wine failed.
 Result run(const std::string &input, std::vector<std::string> args = {}) {
   const std::string in = dir() + "in";
   spit(in, input);
   std::vector<std::string> argv = command();
   argv.insert(argv.end(), args.begin(), args.end());
   Result r = model::run(argv, in, dir() + "out", dir() + "err");
-  // tally always writes an answer or a message; nothing at all, or a line of
-  // wine's own, means that wine (on a loaded machine) did not run it: once more.
-  if (kWindows && r.out.empty() && (r.err.empty() || r.err.rfind("wine", 0) == 0)) {
+  if (kWindows && wineFailed(r)) {
     std::printf("note: wine gave status %d and \"%s\"; run again\n", r.code, r.err.c_str());
     r = model::run(argv, in, dir() + "out", dir() + "err");
   }
