@@ -526,26 +526,28 @@ TEST(Live, Terminal) {
   }
 }
 
+// Runs tally on a non-blocking pipe that holds `in`, the writer's end open.
+Result nonBlocking(const std::string &in) {
+  int fd[2];
+  if (pipe2(fd, O_CLOEXEC | O_NONBLOCK)) return {"", "pipe failed", model::kTimedOut};
+  if (write(fd[1], in.data(), in.size()) != ssize_t(in.size()))
+    return close(fd[0]), close(fd[1]), Result{"", "write failed", model::kTimedOut};
+  Result r = live(fd[0], fd[1], {}, std::chrono::milliseconds(0));
+  close(fd[1]);
+  return r;
+}
+
 // A parent may leave standard input non-blocking: the verdict when the bytes
 // that decide it are there, else a clean read error, never a hang.
 TEST(Live, NonBlockingInput) {
   if (kWindows) GTEST_SKIP() << "wine waits on an O_NONBLOCK pipe";
   std::vector<std::string> inputs(std::begin(kDecided), std::end(kDecided));
   inputs.push_back("0 0 3 1 1 2 2 -1 -1\n");
-  for (const std::string &in : inputs) {
-    int fd[2];
-    ASSERT_EQ(pipe2(fd, O_CLOEXEC | O_NONBLOCK), 0);
-    ASSERT_EQ(write(fd[1], in.data(), in.size()), ssize_t(in.size()));
-    Result r = live(fd[0], fd[1], {}, 0ms);
-    close(fd[1]);
-    EXPECT_EQ(model::differs(r, model::expected(in)), "") << testing::PrintToString(in);
-  }
+  for (const std::string &in : inputs)
+    EXPECT_EQ(model::differs(nonBlocking(in), model::expected(in)), "")
+        << testing::PrintToString(in);
   for (std::string in : {"", "0 0 3 1 1 2"}) {  // the rest is still on its way
-    int fd[2];
-    ASSERT_EQ(pipe2(fd, O_CLOEXEC | O_NONBLOCK), 0);
-    ASSERT_EQ(write(fd[1], in.data(), in.size()), ssize_t(in.size()));
-    Result r = live(fd[0], fd[1], {}, 0ms);
-    close(fd[1]);
+    Result r = nonBlocking(in);
     EXPECT_EQ(r.out, "") << in;
     EXPECT_EQ(r.err, "tally: read error: Resource temporarily unavailable\n") << in;
     EXPECT_EQ(r.code, 1) << in;
