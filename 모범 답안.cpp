@@ -1,7 +1,9 @@
 // tally: reads x0 y0 n and n points x y; prints the largest number of points
 // that share one direction key from (x0, y0). O(n log k) time for k distinct
-// keys, O(k) memory: points are never stored, only their keys (in A, and in a
-// batch on its way to A).
+// keys, O(k) memory: points are never stored, only their keys.
+//
+// The solution is gcd, A and main, right below. Under them is what makes it
+// a program for real inputs: the sorted batches, the reader, the messages.
 #ifdef _MSC_VER
 #define _CRT_SECURE_NO_WARNINGS  // std::strerror is standard C++; MSVC would warn (C4996)
 #endif
@@ -29,19 +31,13 @@
 #include <utility>
 #include <vector>
 
-// Index of the lowest set bit of x != 0, O(1): the compiler's instruction
-// where there is one, else a de Bruijn multiply that any C++17 compiler takes.
-static int ctz(std::uint64_t x) {
-#if defined(__GNUC__) && !defined(TALLY_PORTABLE)  // GCC and Clang
-  return __builtin_ctzll(x);
-#else
-  static const unsigned char t[64] = {
-      0,  1,  48, 2,  57, 49, 28, 3,  61, 58, 50, 42, 38, 29, 17, 4,  62, 55, 59, 36, 53, 51,
-      43, 22, 45, 39, 33, 30, 24, 18, 12, 5,  63, 47, 56, 27, 60, 41, 37, 16, 54, 35, 52, 21,
-      44, 32, 23, 11, 46, 26, 40, 15, 34, 20, 31, 10, 25, 14, 19, 9,  13, 8,  7,  6};
-  return t[((x & (0 - x)) * 0x03F79D71B4CB0A89) >> 58];
-#endif
-}
+static int ctz(std::uint64_t x);  // index of the lowest set bit of x != 0
+GNU(always_inline) inline int get(const char *w, int i);  // the next int; w, i name it
+static int tally(std::pair<int, int> key);  // counts key in A; the largest count made
+static int drain();                         // counts the keys still waiting; the same
+static void giveBack();                     // unreads what was read past the last value
+[[noreturn]] GNU(format(printf, 1, 2)) static void die(const char *f, ...);
+static long long lines;  // line breaks read so far: a message names line lines + 1
 
 // gcd of a and b, O(log) steps. With a zero argument it returns the other one
 // with its sign, so that dividing by it sends both halves of an axis to the
@@ -62,6 +58,49 @@ int gcd(int a, int b) {
 
 std::map<std::pair<int, int>, int> A;  // direction key -> points so far
 
+int main() {
+#ifdef _WIN32
+  _setmode(_fileno(stdin), _O_BINARY);  // text mode would drop CRs and stop at a Ctrl-Z byte
+#endif
+  std::ios::sync_with_stdio(false);  // libstdc++: std::cin reads fd 0 itself, a block at a time
+  // Out of memory: std::map's new calls this, one line and status 1, not an abort.
+  std::set_new_handler([] { die("out of memory"); });
+  int x0 = get("x0", 0), y0 = get("y0", 0), n = get("n", 0), best = 0;
+  for (int i = 0; i < n; ++i) {  // n <= 0 reads no point
+    int x = get("x", i + 1), y = get("y", i + 1);
+    // 64 bits: x - x0 can leave the range of int.
+    long long dx = (long long)x - x0, dy = (long long)y - y0;
+    if (!dx && !dy) die("line %lld: point %d equals the reference point", lines + 1, i + 1);
+    if (dx < -INT_MAX || dx > INT_MAX || dy < -INT_MAX || dy > INT_MAX)
+      die("line %lld: point %d: offset (%lld, %lld) is out of the range -%d..%d", lines + 1, i + 1,
+          dx, dy, INT_MAX, INT_MAX);
+    int g = gcd(int(dx), int(dy));
+    best = std::max(best, tally({int(dx) / g, int(dy) / g}));
+  }
+  best = std::max(best, drain());
+  giveBack();
+  std::cout << best << std::flush;
+  if (!std::cout) die("write error: %s", std::strerror(errno));
+  return 0;
+}
+
+// ---------------------------------------------------------------------------
+// The machinery: the sorted batches of the tally, the reader, the messages.
+
+// Index of the lowest set bit of x != 0, O(1): the compiler's instruction
+// where there is one, else a de Bruijn multiply that any C++17 compiler takes.
+static int ctz(std::uint64_t x) {
+#if defined(__GNUC__) && !defined(TALLY_PORTABLE)  // GCC and Clang
+  return __builtin_ctzll(x);
+#else
+  static const unsigned char t[64] = {
+      0,  1,  48, 2,  57, 49, 28, 3,  61, 58, 50, 42, 38, 29, 17, 4,  62, 55, 59, 36, 53, 51,
+      43, 22, 45, 39, 33, 30, 24, 18, 12, 5,  63, 47, 56, 27, 60, 41, 37, 16, 54, 35, 52, 21,
+      44, 32, 23, 11, 46, 26, 40, 15, 34, 20, 31, 10, 25, 14, 19, 9,  13, 8,  7,  6};
+  return t[((x & (0 - x)) * 0x03F79D71B4CB0A89) >> 58];
+#endif
+}
+
 // Once A holds AFTER keys, more than a cache holds, keys are tallied in sorted
 // batches: each lookup walks down a path of the tree that the one before it
 // has just brought into the cache. A batch holds at least BATCH keys, and
@@ -81,6 +120,17 @@ const std::size_t AFTER = TALLY_AFTER, BATCH = TALLY_BATCH, SHARE = TALLY_SHARE;
 static std::vector<std::pair<int, int>> Q;  // the batch: keys counted in A at the next drain()
 static_assert(BATCH > 0 && SHARE > 0, "a batch holds at least one key");
 
+// Counts key in A at once while A is small, else puts it in the batch;
+// returns the largest count it made (0 while the key waits). O(log k).
+static int tally(std::pair<int, int> key) {
+  if (A.size() < AFTER) return ++A[key];
+  int top = 0;
+  // Q is full, or not yet made: tally it, and make room for the next batch.
+  if (Q.size() == Q.capacity()) top = drain(), Q.reserve(std::max(BATCH, A.size() / SHARE));
+  Q.push_back(key);
+  return top;
+}
+
 // Tallies the keys in Q in sorted order and empties it; returns the largest
 // count among them. A merge walk: each key is found a few steps after the one
 // before it, or else from the root. O(q log q + q log k) for q keys in Q and
@@ -99,23 +149,6 @@ static int drain() {
   }
   Q.clear();
   return top;
-}
-
-// Failure: one line on stderr, "tally: " and the message, written at once so
-// that runs sharing stderr never mix their lines; exit status 1, nothing on stdout.
-[[noreturn]] GNU(format(printf, 1, 2)) static void die(const char *f, ...) {
-  static const char who[] = "tally: ";
-  const int h = sizeof who - 1;
-  char m[256];
-  std::memcpy(m, who, h);
-  std::va_list ap;
-  va_start(ap, f);
-  int len = std::vsnprintf(m + h, sizeof m - h, f, ap);  // cut to fit
-  va_end(ap);
-  len = h + std::min(std::max(len, 0), int(sizeof m) - h - 1);  // and the last byte for \n
-  m[len++] = '\n';
-  std::fwrite(m, 1, len, stderr);
-  std::exit(1);
 }
 
 // Input reader: formatted extraction of an int, as `std::cin >> v` does it in
@@ -139,9 +172,10 @@ static char *p = B;         // the next byte to parse
 static char *e = B;         // the end of the bytes read
 static char TOK[SHOW + 1];  // the first bytes of a token the buffer outgrew, for a message
 static bool ended;          // the input has ended: no byte comes after e
-static long long lines;     // line breaks skipped so far
 static bool dg(unsigned char c) { return unsigned(c - '0') < 10; }
 static bool sign(unsigned char c) { return c == '-' || c == '+'; }
+[[noreturn]] static void ends(const char *w, int i);
+[[noreturn]] static void bad(const char *w, int i, const char *s, const char *why);
 
 // How std::cin delivers bytes, learnt by fill() at its first read that finds
 // none at hand although the input goes on.
@@ -215,46 +249,6 @@ static bool whole() {
   return q < e || ended;
 }
 
-// Up to SHOW bytes of [s, t) that make the token at s, quoted, "..." if cut;
-// bytes other than printable ASCII, and " and \, as \xNN: a message never
-// echoes raw input.
-static const char *show(const char *s, const char *t) {
-  static char o[1 + 4 * SHOW + 3 + 2];  // ", SHOW bytes of 4 at most, ..., " and NUL
-  char *q = o;
-  *q++ = '"';
-  int i = 0;
-  for (; s + i < t && !sp(s[i]) && i < SHOW; ++i) {
-    unsigned char c = s[i];
-    if (c > ' ' && c < 127 && c != '"' && c != '\\') *q++ = c;
-    else q += std::snprintf(q, 5, "\\x%02x", c);
-  }
-  if (s + i < t && !sp(s[i])) std::memcpy(q, "...", 3), q += 3;
-  *q++ = '"', *q = 0;
-  return o;
-}
-
-// The name of a value in a message: w, or "w of point i" for i > 0.
-static const char *name(const char *w, int i) {
-  static char nm[32];
-  if (i) std::snprintf(nm, sizeof nm, "%s of point %d", w, i);
-  else std::snprintf(nm, sizeof nm, "%s", w);
-  return nm;
-}
-
-// The input ended before the value that w and i name.
-[[noreturn]] static void ends(const char *w, int i) {
-  die("line %lld: input ends before %s", lines + 1, name(w, i));
-}
-
-// The token at s (in B, or its first bytes in TOK) is not a value: `why`.
-[[noreturn]] static void bad(const char *w, int i, const char *s, const char *why) {
-  // Show the token as the whole input would: wait for its first SHOW + 1 bytes or its end.
-  while (s != TOK && !ended && e - s < SHOW + 1 && std::none_of(s, (const char *)e, sp))
-    s = fill(s, false);
-  die("line %lld: %s: %s is %s", lines + 1, name(w, i), show(s, s == TOK ? TOK + sizeof TOK : e),
-      why);
-}
-
 // Bytes q[0..7] as a number, q[0] the lowest: one load where the machine is
 // little-endian (the test folds to a constant), byte by byte elsewhere.
 static std::uint64_t word(const char *q) {
@@ -287,7 +281,7 @@ static std::uint64_t value(std::uint64_t x, int d) {
 }
 
 // The next int of the input; `w` and `i` name it in a message.
-GNU(always_inline) inline int get(const char *w, int i) {
+inline int get(const char *w, int i) {
   for (;;) {  // skip whitespace, counting lines; refill only where the value is cut
     for (; unsigned c = WS[(unsigned char)*p]; ++p) lines += c >> 1;
     if (e - p >= TAIL || whole()) break;
@@ -319,35 +313,59 @@ GNU(always_inline) inline int get(const char *w, int i) {
   return int(neg ? -(long long)x : (long long)x);  // exact, -2^31 included
 }
 
-int main() {
-#ifdef _WIN32
-  _setmode(_fileno(stdin), _O_BINARY);  // text mode would drop CRs and stop at a Ctrl-Z byte
-#endif
-  std::ios::sync_with_stdio(false);  // libstdc++: std::cin reads fd 0 itself, a block at a time
-  // Out of memory: std::map's new calls this, one line and status 1, not an abort.
-  std::set_new_handler([] { die("out of memory"); });
-  int x0 = get("x0", 0), y0 = get("y0", 0), n = get("n", 0), best = 0;
-  for (int i = 0; i < n; ++i) {  // n <= 0 reads no point
-    int x = get("x", i + 1), y = get("y", i + 1);
-    // 64 bits: x - x0 can leave the range of int.
-    long long dx = (long long)x - x0, dy = (long long)y - y0;
-    if (!dx && !dy) die("line %lld: point %d equals the reference point", lines + 1, i + 1);
-    if (dx < -INT_MAX || dx > INT_MAX || dy < -INT_MAX || dy > INT_MAX)
-      die("line %lld: point %d: offset (%lld, %lld) is out of the range -%d..%d", lines + 1, i + 1,
-          dx, dy, INT_MAX, INT_MAX);
-    int g = gcd(int(dx), int(dy));
-    std::pair<int, int> key{int(dx) / g, int(dy) / g};
-    if (A.size() < AFTER) best = std::max(best, ++A[key]);
-    else {
-      // Q is full, or not yet made: tally it, and make room for the next batch.
-      if (Q.size() == Q.capacity())
-        best = std::max(best, drain()), Q.reserve(std::max(BATCH, A.size() / SHARE));
-      Q.push_back(key);
-    }
+// Failure: one line on stderr, "tally: " and the message, written at once so
+// that runs sharing stderr never mix their lines; exit status 1, nothing on stdout.
+static void die(const char *f, ...) {
+  static const char who[] = "tally: ";
+  const int h = sizeof who - 1;
+  char m[256];
+  std::memcpy(m, who, h);
+  std::va_list ap;
+  va_start(ap, f);
+  int len = std::vsnprintf(m + h, sizeof m - h, f, ap);  // cut to fit
+  va_end(ap);
+  len = h + std::min(std::max(len, 0), int(sizeof m) - h - 1);  // and the last byte for \n
+  m[len++] = '\n';
+  std::fwrite(m, 1, len, stderr);
+  std::exit(1);
+}
+
+// Up to SHOW bytes of [s, t) that make the token at s, quoted, "..." if cut;
+// bytes other than printable ASCII, and " and \, as \xNN: a message never
+// echoes raw input.
+static const char *show(const char *s, const char *t) {
+  static char o[1 + 4 * SHOW + 3 + 2];  // ", SHOW bytes of 4 at most, ..., " and NUL
+  char *q = o;
+  *q++ = '"';
+  int i = 0;
+  for (; s + i < t && !sp(s[i]) && i < SHOW; ++i) {
+    unsigned char c = s[i];
+    if (c > ' ' && c < 127 && c != '"' && c != '\\') *q++ = c;
+    else q += std::snprintf(q, 5, "\\x%02x", c);
   }
-  best = std::max(best, drain());
-  giveBack();
-  std::cout << best << std::flush;
-  if (!std::cout) die("write error: %s", std::strerror(errno));
-  return 0;
+  if (s + i < t && !sp(s[i])) std::memcpy(q, "...", 3), q += 3;
+  *q++ = '"', *q = 0;
+  return o;
+}
+
+// The name of a value in a message: w, or "w of point i" for i > 0.
+static const char *name(const char *w, int i) {
+  static char nm[32];
+  if (i) std::snprintf(nm, sizeof nm, "%s of point %d", w, i);
+  else std::snprintf(nm, sizeof nm, "%s", w);
+  return nm;
+}
+
+// The input ended before the value that w and i name.
+static void ends(const char *w, int i) {
+  die("line %lld: input ends before %s", lines + 1, name(w, i));
+}
+
+// The token at s (in B, or its first bytes in TOK) is not a value: `why`.
+static void bad(const char *w, int i, const char *s, const char *why) {
+  // Show the token as the whole input would: wait for its first SHOW + 1 bytes or its end.
+  while (s != TOK && !ended && e - s < SHOW + 1 && std::none_of(s, (const char *)e, sp))
+    s = fill(s, false);
+  die("line %lld: %s: %s is %s", lines + 1, name(w, i), show(s, s == TOK ? TOK + sizeof TOK : e),
+      why);
 }
