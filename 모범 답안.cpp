@@ -63,6 +63,12 @@ int main() {
   _setmode(_fileno(stdin), _O_BINARY);  // text mode would drop CRs and stop at a Ctrl-Z byte
 #endif
   std::ios::sync_with_stdio(false);  // libstdc++: std::cin reads fd 0 itself, a block at a time
+  // libc++ reads a pipe through stdin, a byte at a time (see live()): let each
+  // read() of stdin take up to 64 KiB, not one block. A C stream takes a buffer
+  // only before its first read, so here, first; a library whose std::cin never
+  // reads through stdin never touches it.
+  static char SB[1 << 16];
+  std::setvbuf(stdin, SB, _IOFBF, sizeof SB);
   // Out of memory: std::map's new calls this, one line and status 1, not an abort.
   std::set_new_handler([] { die("out of memory"); });
   int x0 = get("x0", 0), y0 = get("y0", 0), n = get("n", 0), best = 0;
@@ -172,6 +178,12 @@ static char *p = B;         // the next byte to parse
 static char *e = B;         // the end of the bytes read
 static char TOK[SHOW + 1];  // the first bytes of a token the buffer outgrew, for a message
 static bool ended;          // the input has ended: no byte comes after e
+static bool nl;             // the last byte read is a line break
+// WS[c]: 0 for a byte that is no whitespace, 1 for \t \v \f \r and space, and
+// 2 for \n, so that get() counts lines with WS[c] >> 1.
+static const unsigned char WS[256] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 1, 1, 1, 0, 0, 0,
+                                      0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+static bool sp(unsigned char c) { return WS[c]; }
 static bool dg(unsigned char c) { return unsigned(c - '0') < 10; }
 static bool sign(unsigned char c) { return c == '-' || c == '+'; }
 [[noreturn]] static void ends(const char *w, int i);
@@ -184,10 +196,22 @@ static Way way = HAND;
 
 // std::cin holds bytes at hand: take them (readsome), waiting (peek) while
 // none has arrived. libstdc++ and MSVC's library hold a whole block of a file,
-// or what has reached a pipe. 0 at the end, or where nothing is ever reported.
-static std::size_t hand(char *q, std::size_t room) {
+// or what has reached a pipe. 0 at the end. What in_avail reports is a hint:
+// a count promises that many bytes, so fewer means that a read found the end
+// (`end`: a Ctrl-D typed ahead on a terminal, with lines after it); -1 only
+// guesses the end (a file under /proc reports size 0), and the end is what a
+// read says. A library that reports nothing at hand even after peek has seen
+// a byte keeps no bytes of its own: fill() learns here how to read it.
+static std::size_t hand(char *q, std::size_t room, bool &end) {
+  if (std::streamsize a = std::cin.rdbuf()->in_avail(); a > 0) {
+    std::streamsize r = std::cin.readsome(q, room);
+    end = r < std::min<std::streamsize>(a, room);
+    return r;
+  }
+  if (std::cin.peek() == EOF) return 0;
   std::streamsize r = std::cin.readsome(q, room);
-  if (!r && std::cin.peek() != EOF) r = std::cin.readsome(q, room);
+  // Nothing at hand, though peek saw a byte: a file seeks, a pipe or a terminal does not.
+  if (!r) way = std::fseek(stdin, 0, SEEK_CUR) ? LIVE : FILED;
   return r;
 }
 
@@ -197,36 +221,60 @@ static std::size_t hand(char *q, std::size_t room) {
 static std::size_t filed(char *q, std::size_t room) { return std::fread(q, 1, room, stdin); }
 
 // On a pipe or a terminal bytes may still be on their way, and a blocking read
-// must not wait past a verdict: one byte, and with `run` on through digits and
-// the byte after them, which a value needs before anything can be decided.
-static std::size_t live(char *q, std::size_t room, bool run) {
+// must never ask for a byte that the soonest verdict does not need. Reads one
+// byte, or with `run`, where a value is still to come and [p, q) holds its
+// bytes so far (a sign, digits), on through the whitespace before it, its sign
+// and its digits, to the byte that ends it or the digit that puts it past
+// every int: a value a call. After the last value, the byte that ends it is
+// the last one read. `end`: getc found the end of input (or an error).
+static std::size_t live(char *q, std::size_t room, bool run, bool &end) {
   std::size_t r = 0;
-  for (int c; r < room && (c = std::getc(stdin)) != EOF;) {
-    q[r++] = char(c);
-    if (!run || !dg((unsigned char)c)) break;
+  int c = 0;
+  auto got = [&] {  // one more byte, where there is room
+    if (r == room) return false;
+    if ((c = std::getc(stdin)) == EOF) return end = true, false;
+    return q[r++] = char(c), true;
+  };
+  if (!run) return got(), r;
+  const char *t = p;  // the value's first byte
+  if (t == q) {       // none has come: the whitespace before it
+    do
+      if (!got()) return r;
+    while (sp(c));
+    t = q + r - 1;
+    if (!sign(c) && !dg(c)) return r;  // no value: bad() reads what its message shows
+  }
+  // Its digits so far, not past the range: get() would have taken the value (see whole()).
+  std::uint64_t v = 0, lim = *t == '-' ? 1ull << 31 : INT_MAX;
+  for (const char *k = t + sign(*t); k < q + r; ++k) v = v * 10 + (*k - '0');
+  while (got() && dg(c) && (v = v * 10 + (c - '0')) <= lim) {
   }
   return r;
 }
 
-// Moves the bytes [keep, e) to the front of B, p with them, and appends at
-// least one byte, or learns that the input has ended. keep <= p: the bytes
-// before p are parsed, but a message may still show them. Returns where keep
-// went. `run`: digits from e on would continue a value (see live()).
-static char *fill(const char *keep, bool run) {
-  std::size_t n = e - keep, r = 0;
-  std::memmove(B, keep, n);
-  p = B + (p - keep), e = B + n;
-  std::size_t room = B + SZ - e;
-  // Nothing at hand, though peek saw a byte: a file seeks, a pipe or a terminal does not.
-  if (way == HAND && !(r = hand(e, room)) && std::cin.good())
-    way = std::fseek(stdin, 0, SEEK_CUR) ? LIVE : FILED;
-  if (way == FILED) r = filed(e, room);
-  if (way == LIVE) r = live(e, room, run);
+// Appends at least one byte to B, or learns that the input has ended. The
+// bytes [keep, e) are kept, keep <= p: the bytes before p are parsed, but a
+// message may still show them. They move to the front of B, p with them, but
+// where live() reads a value at a time they stay while TAIL bytes of room are
+// left. `run`: a value is still to come (see live()).
+static void fill(const char *keep, bool run) {
+  if (way != LIVE || B + SZ - e < TAIL) {
+    std::size_t n = e - keep;
+    std::memmove(B, keep, n);
+    p = B + (p - keep), e = B + n;
+  }
+  std::size_t room = B + SZ - e, r = 0;
+  bool end = false;  // a reader met the end, or an error
+  if (way == HAND) r = hand(e, room, end);
+  if (way == FILED) r = filed(e, room), end = r < room;
+  if (way == LIVE) r = live(e, room, run, end);
   // libc++ and MSVC read through stdin, whose error flag is the only trace of a read error
-  if (std::cin.bad() || std::ferror(stdin)) die("read error: %s", std::strerror(errno));
-  ended = !r || std::feof(stdin), e += r;
+  if ((end || !r) && (std::cin.bad() || std::ferror(stdin)))
+    die("read error: %s", std::strerror(errno));
+  ended = end || !r;
+  if (r) nl = e[r - 1] == '\n';
+  e += r;
   std::memset(e, 0, PAD);
-  return B;
 }
 
 // Gives back what was read past the last value, so that runs can share a file.
@@ -236,17 +284,17 @@ static void giveBack() {
   if (way == FILED) std::fseek(stdin, p - e, SEEK_CUR);
 }
 
-// WS[c]: 0 for a byte that is no whitespace, 1 for \t \v \f \r and space, and
-// 2 for \n, so that get() counts lines with WS[c] >> 1.
-static const unsigned char WS[256] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 1, 1, 1, 0, 0, 0,
-                                      0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
-static bool sp(unsigned char c) { return WS[c]; }
-
-// The token at p is whole: a byte that ends it has arrived, or the input has ended.
+// The token at p can be parsed: a byte that ends it has arrived, the input
+// has ended, or its digits are already past every int, so that no byte to
+// come can change its verdict (bad() then waits for what its message shows).
 static bool whole() {
-  const char *q = p + sign(*p);
-  while (dg(*q)) ++q;  // the sentinel stops this at e
-  return q < e || ended;
+  if (p == e) return ended;
+  const char *q = p + sign(*p), *z;
+  while (*q == '0') ++q;  // the sentinel stops both scans at e
+  for (z = q; dg(*q);) ++q;
+  if (q < e || ended) return true;
+  return q - z > 10 ||
+         (q - z == 10 && std::memcmp(z, *p == '-' ? "2147483648" : "2147483647", 10) > 0);
 }
 
 // Bytes q[0..7] as a number, q[0] the lowest: one load where the machine is
@@ -302,11 +350,11 @@ inline int get(const char *w, int i) {
   if (d == 8) {
     for (;;) {  // all 8 were digits: on through the rest; x stops at 2^32, past every int
       for (; dg(*p); ++p) x = std::min<std::uint64_t>(x * 10 + (*p - '0'), 1ull << 32);
-      if (p < e || ended) break;
+      if (p < e || ended || x > (neg ? 1ull << 31 : INT_MAX)) break;  // past: decided
       // The token outlives the buffer: keep its first bytes for a message
       // (get() began it with TAIL of them in B, as it has no end there).
       if (s != TOK) std::memcpy(TOK, s, sizeof TOK), s = TOK;
-      fill(p, true);
+      fill(p, false);
     }
   }
   if (x > (neg ? 1ull << 31 : INT_MAX)) bad(w, i, s, "out of the range of int");
@@ -356,16 +404,18 @@ static const char *name(const char *w, int i) {
   return nm;
 }
 
-// The input ended before the value that w and i name.
+// The input ended before the value that w and i name: on its last line, the
+// one that holds its last byte.
 static void ends(const char *w, int i) {
-  die("line %lld: input ends before %s", lines + 1, name(w, i));
+  die("line %lld: input ends before %s", lines + !nl, name(w, i));
 }
 
 // The token at s (in B, or its first bytes in TOK) is not a value: `why`.
 static void bad(const char *w, int i, const char *s, const char *why) {
   // Show the token as the whole input would: wait for its first SHOW + 1 bytes or its end.
+  const std::ptrdiff_t k = p - s;  // fill() moves p and s alike
   while (s != TOK && !ended && e - s < SHOW + 1 && std::none_of(s, (const char *)e, sp))
-    s = fill(s, false);
+    fill(s, false), s = p - k;
   die("line %lld: %s: %s is %s", lines + 1, name(w, i), show(s, s == TOK ? TOK + sizeof TOK : e),
       why);
 }

@@ -87,8 +87,9 @@ inline Expect expected(const std::string &in) {
   std::string where;  // "line N: " of the last token read
   auto read = [&](const std::string &name, long long &v, Expect &bad) {
     is >> std::ws;
-    if (is.eof()) {
-      bad = {1, "", "tally: " + line(in.size()) + "input ends before " + name + "\n"};
+    if (is.eof()) {  // named on the last line: the one that holds the last byte
+      std::size_t last = in.empty() || in.back() != '\n' ? in.size() : in.size() - 1;
+      bad = {1, "", "tally: " + line(last) + "input ends before " + name + "\n"};
       return false;
     }
     std::size_t at = std::size_t(is.tellg());

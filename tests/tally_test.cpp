@@ -191,10 +191,12 @@ TEST(Valid, LongTokensAndGaps) {
 TEST(Rejected, Table) {
   const Case cases[] = {
       {"empty input", "", "line 1: input ends before x0"},
-      {"only blanks", " \n\t\n", "line 3: input ends before x0"},
+      {"only blanks", " \n\t\n", "line 2: input ends before x0"},
       {"ends before y0", "0", "line 1: input ends before y0"},
-      {"ends before n", "0 0\n", "line 2: input ends before n"},
-      {"ends before a point", "0 0 2\n1 1\n", "line 3: input ends before x of point 2"},
+      {"ends before n", "0 0\n", "line 1: input ends before n"},
+      {"ends before a point", "0 0 2\n1 1\n", "line 2: input ends before x of point 2"},
+      {"... with no line break at the end", "0 0 2\n1 1", "line 2: input ends before x of point 2"},
+      {"... after blank lines", "0 0 2\n1 1\n\n \n", "line 4: input ends before x of point 2"},
       {"ends inside a point", "0 0 1\n1", "line 2: input ends before y of point 1"},
       {"a word", "abc", "line 1: x0: \"abc\" is not an integer"},
       {"a fraction", "0 0 1 .5 1", "line 1: x of point 1: \".5\" is not an integer"},
@@ -276,6 +278,19 @@ TEST(Rejected, LongBadTokensThatEndTheInput) {
   }
 }
 
+// Bad tokens of 11 to 14 bytes that end a few bytes before, at and after the
+// end of the first 64 KiB read, where the token is cut: a 12-byte one is shown
+// whole, with no "..." for bytes that were not in the buffer.
+TEST(Rejected, BadTokensCutByTheBufferEnd) {
+  for (int len = 11; len <= 14; ++len) {
+    for (int shift = -2; shift <= 2; ++shift) {
+      std::string in = "0 0 1\n";
+      in += std::string((1 << 16) + shift - len - in.size(), ' ') + std::string(len, '9') + " 1";
+      EXPECT_EQ(model::differs(run(in), model::expected(in)), "") << len << " bytes, " << shift;
+    }
+  }
+}
+
 TEST(Rejected, LongTokenOutOfRangeAcrossRefills) {
   Result r = run("0 0 1\n" + std::string(100000, ' ') + "-" + std::string(100000, '9') + " 1");
   expectRejected(r, "long token");
@@ -331,6 +346,26 @@ TEST(Faults, EndlessInputAfterTheLastPair) {
   EXPECT_EQ(r.err, "");
 }
 
+// A value that never ends but is past the range after 10 digits: the
+// message as soon as 13 bytes of it are in.
+TEST(Faults, EndlessDigits) {
+  Result r = sh("{ printf '0 0 1 '; tr '\\0' 9 </dev/zero; } | timeout 20 $E \"$T\"");
+  EXPECT_EQ(r.err, "tally: line 1: x of point 1: \"999999999999...\" is out of the range of int\n");
+  EXPECT_EQ(r.code, 1);
+}
+
+// A file that reports its size as 0 but holds bytes, as those under /proc do:
+// the size is only a hint, and the end is where a read finds nothing.
+TEST(Faults, FileWhoseSizeLies) {
+  if (!std::filesystem::exists("/proc/self/cmdline")) GTEST_SKIP() << "no /proc on this system";
+  Result r = sh("bash -c 'exec -a \" 0 0 3 1 1 2 2 -1 -1 0 0 1 5 5 \" sleep 10' & k=$!; sleep 0.2;"
+                " { dd bs=1 count=1 of=/dev/null 2>/dev/null; $E \"$T\"; } </proc/$k/cmdline;"
+                " s=$?; kill $k; exit $s");
+  EXPECT_EQ(r.out, "2");
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.code, 0);
+}
+
 // Cut inside values and after a sign: "22" arrives as "2" and "2".
 TEST(Faults, InputFromAPipeInSmallPieces) {
   Result r =
@@ -357,6 +392,17 @@ TEST(Faults, OutOfMemory) {
 
 // --- input that arrives while tally runs --------------------------------------
 
+// A pipe whose ends no child inherits but by dup2, made with POSIX calls alone
+// (pipe2 is Linux's).
+bool pipeOf(int fd[2], bool nonblocking = false) {
+  if (pipe(fd)) return false;
+  for (int k = 0; k < 2; ++k) {
+    fcntl(fd[k], F_SETFD, FD_CLOEXEC);
+    if (nonblocking) fcntl(fd[k], F_SETFL, fcntl(fd[k], F_GETFL) | O_NONBLOCK);
+  }
+  return true;
+}
+
 // Runs tally with the descriptor `in` as its standard input, while this
 // process holds `w`, the writer's end: writes `chunks` to w one at a time,
 // `pause` apart, then waits up to 5 s for tally to finish with w still open.
@@ -364,7 +410,7 @@ TEST(Faults, OutOfMemory) {
 Result live(int in, int w, const std::vector<std::string> &chunks, std::chrono::milliseconds pause,
             bool close_after = false) {
   int o[2], er[2];
-  if (pipe2(o, O_CLOEXEC) || pipe2(er, O_CLOEXEC)) return {"", "pipe failed", model::kTimedOut};
+  if (!pipeOf(o) || !pipeOf(er)) return {"", "pipe failed", model::kTimedOut};
   posix_spawn_file_actions_t fa;
   posix_spawn_file_actions_init(&fa);
   posix_spawn_file_actions_adddup2(&fa, in, 0);
@@ -413,7 +459,7 @@ Result live(int in, int w, const std::vector<std::string> &chunks, std::chrono::
 Result livePipe(const std::vector<std::string> &chunks, std::chrono::milliseconds pause,
                 bool close_after = false) {
   int fd[2];
-  if (pipe2(fd, O_CLOEXEC)) return {"", "pipe failed", model::kTimedOut};
+  if (!pipeOf(fd)) return {"", "pipe failed", model::kTimedOut};
   Result r = live(fd[0], fd[1], chunks, pause, close_after);
   if (!close_after) close(fd[1]);
   return r;
@@ -478,6 +524,9 @@ const char *const kDecided[] = {
     "0 0 9 -2147483648 2 ",                  // offset out of range
     "0 0 9 1 2147483648 ",                   // value out of range
     "0 0 2147483647 99999999999999999999 ",  // far out of range
+    "0 0 1 99999999999999",                  // ... and no byte after its digits:
+    "0 0 -99999999999999",                   //   13 bytes past the range decide it
+    "0 0 1 1 -0000000000002147483649",       //   ... past it at its last digit
     "0 0 -5 ",                               // n <= 0: the answer 0
     "0 0 2 1 1 2 2\n",                       // the answer 2
     "0 0 2 1 1 2 2-",                        // ... ended by a sign
@@ -500,8 +549,9 @@ TEST(Live, BadTokenNeedsOnly13Bytes) {
 
 // A terminal, opened as tally's standard input; m is the typist's end.
 bool terminal(int &m, int &s) {
-  m = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+  m = posix_openpt(O_RDWR | O_NOCTTY);
   if (m < 0 || grantpt(m) || unlockpt(m)) return false;
+  fcntl(m, F_SETFD, FD_CLOEXEC);
   s = open(ptsname(m), O_RDWR | O_NOCTTY | O_CLOEXEC);
   return s >= 0;
 }
@@ -526,10 +576,26 @@ TEST(Live, Terminal) {
   }
 }
 
+// An end of input typed ahead (Ctrl-D at the start of a line, then more
+// lines) ends the input there, as when it is typed after tally has read the
+// lines before it.
+TEST(Live, TerminalEndTypedAhead) {
+  if (kWindows) GTEST_SKIP() << "wine puts a terminal in raw mode, where only CR ends a line";
+  int m, s;
+  ASSERT_TRUE(terminal(m, s));
+  const std::string typed = "0 0 2\n1 1\n\x04" "2 2\n";
+  ASSERT_EQ(write(m, typed.data(), typed.size()), ssize_t(typed.size()));
+  Result r = live(s, m, {}, 0ms);
+  close(m);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "tally: line 2: input ends before x of point 2\n");
+  EXPECT_EQ(r.code, 1);
+}
+
 // Runs tally on a non-blocking pipe that holds `in`, the writer's end open.
 Result nonBlocking(const std::string &in) {
   int fd[2];
-  if (pipe2(fd, O_CLOEXEC | O_NONBLOCK)) return {"", "pipe failed", model::kTimedOut};
+  if (!pipeOf(fd, true)) return {"", "pipe failed", model::kTimedOut};
   if (write(fd[1], in.data(), in.size()) != ssize_t(in.size()))
     return close(fd[0]), close(fd[1]), Result{"", "write failed", model::kTimedOut};
   Result r = live(fd[0], fd[1], {}, std::chrono::milliseconds(0));
@@ -566,6 +632,7 @@ TEST(Live, RunsShareOneFile) {
       {"short", "0 0 3 1 1 2 2 -1 -1\n0 0 1 5 5\n", "2\n1\n\n"},
       {"n <= 0", "3 4 -5 0 0 2 1 1 2 2 rest", "0\n2\n rest"},
       {"longer than the buffer", big + "0 0 2 1 2 2 4\n", "20000\n2\n\n"},
+      {"short, then longer than the buffer", "0 0 2 1 2 2 4\n" + big, "2\n20000\n\n"},
       {"CR LF line ends", "0 0 3 1 1 2 2 -1 -1\r\n0 0 2\r\n5 5\r\n-3 -3\r\n", "2\n1\n\r\n"},
       {"a sign ends the last value", "0 0 1 1 1-5 0 0 rest", "1\n0\n rest"},
   };
@@ -722,6 +789,16 @@ TEST(Stress, ManyKeysWithAKnownAnswer) {
     for (Pt o : pts) in += std::to_string(x0 + o.x) + " " + std::to_string(y0 + o.y) + "\n";
     EXPECT_EQ(model::differs(run(in), {0, std::to_string(most), ""}), "") << "winner " << winner;
   }
+}
+
+// Enough distinct keys that tally counts the rest in sorted batches, then
+// more points on the x axis than one batch of the default size holds: the
+// last batch is short, and a run of one key must end with it.
+TEST(Stress, OneKeyPastAFullBatch) {
+  std::string in = "0 0 " + std::to_string(4096 + 114693) + "\n";
+  for (int k = 1; k <= 4096; ++k) in += std::to_string(k) + " 1\n";
+  for (int k = 1; k <= 114693; ++k) in += std::to_string(k % 2 ? k : -k) + " 0\n";
+  EXPECT_EQ(model::differs(run(in), {0, "114693", ""}), "");
 }
 
 // --- the reader against std::istringstream ----------------------------------
