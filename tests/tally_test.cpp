@@ -173,9 +173,23 @@ TEST(Valid, ArgumentsAreIgnored) {
   EXPECT_EQ(r.code, 0);
 }
 
+// Each bundled instance gives the answer stored next to it, as a judge's
+// answer file holds it: the count and a line break.
 TEST(Valid, BundledExamples) {
   EXPECT_EQ(run(slurp(EXAMPLES "/road.txt")).out, "2");
   EXPECT_EQ(run(slurp(EXAMPLES "/axes.txt")).out, "2");
+  int n = 0;
+  for (const auto &f : std::filesystem::directory_iterator(EXAMPLES)) {
+    std::filesystem::path in = f.path(), ans = in;
+    if (in.extension() != ".txt") continue;
+    ans.replace_extension(".ans");
+    ASSERT_TRUE(std::filesystem::exists(ans)) << in << " has no answer next to it";
+    Result r = run(slurp(in.string()));
+    EXPECT_EQ(r.out + "\n", slurp(ans.string())) << in;
+    EXPECT_EQ(r.code, 0) << in << ": " << r.err;
+    ++n;
+  }
+  EXPECT_GE(n, 3);
 }
 
 // Tokens and whitespace runs longer than the reader's buffer.
@@ -309,6 +323,7 @@ TEST(Rejected, LineNumbersCountAcrossRefills) {
 // --- I/O faults --------------------------------------------------------------
 
 TEST(Faults, FullDisk) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this system";
   Result r = sh("echo 0 0 1 1 1 | $E \"$T\" >/dev/full");
   EXPECT_EQ(r.code, 1);
   EXPECT_EQ(r.err, "tally: write error: No space left on device\n");
@@ -382,6 +397,11 @@ TEST(Faults, OutOfMemory) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit";
 #endif
+#if defined(__APPLE__)
+  GTEST_SKIP() << "macOS takes a limit on the address space but does not enforce it";
+#endif
+  if (std::system("ulimit -v 60000 2>/dev/null"))
+    GTEST_SKIP() << "this shell cannot limit the address space (ulimit -v)";
   std::string in = "0 0 2000000\n";
   for (int k = 1; k <= 2000000; ++k) in += std::to_string(k) + " 1\n";
   spit(dir() + "many", in);
