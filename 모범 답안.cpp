@@ -34,8 +34,10 @@
 static int ctz(std::uint64_t x);  // index of the lowest set bit of x != 0
 GNU(always_inline) inline int get(const char *w, int i);  // the next int; w, i name it
 static int tally(std::pair<int, int> key);  // counts key in A; the largest count made
+static int batch(std::pair<int, int> key);  // the same, in a sorted batch
 static int drain();                         // counts the keys still waiting; the same
 static void giveBack();                     // unreads what was read past the last value
+static void setup();                        // the streams, and out of memory
 [[noreturn]] GNU(format(printf, 1, 2)) static void die(const char *f, ...);
 static long long lines;  // line breaks read so far: a message names line lines + 1
 
@@ -59,33 +61,23 @@ int gcd(int a, int b) {
 std::map<std::pair<int, int>, int> A;  // direction key -> points so far
 
 int main() {
-#ifdef _WIN32
-  _setmode(_fileno(stdin), _O_BINARY);  // text mode would drop CRs and stop at a Ctrl-Z byte
-#endif
-  std::ios::sync_with_stdio(false);  // libstdc++: std::cin reads fd 0 itself, a block at a time
-  // libc++ reads a pipe through stdin, a byte at a time (see live()): let each
-  // read() of stdin take up to 64 KiB, not one block. A C stream takes a buffer
-  // only before its first read, so here, first; a library whose std::cin never
-  // reads through stdin never touches it.
-  static char SB[1 << 16];
-  std::setvbuf(stdin, SB, _IOFBF, sizeof SB);
-  // Out of memory: std::map's new calls this, one line and status 1, not an abort.
-  std::set_new_handler([] { die("out of memory"); });
+  setup();  // the input as the reader takes it, and out of memory as a message
   int x0 = get("x0", 0), y0 = get("y0", 0), n = get("n", 0), best = 0;
   for (int i = 0; i < n; ++i) {  // n <= 0 reads no point
     int x = get("x", i + 1), y = get("y", i + 1);
     // 64 bits: x - x0 can leave the range of int.
     long long dx = (long long)x - x0, dy = (long long)y - y0;
     if (!dx && !dy) die("line %lld: point %d equals the reference point", lines + 1, i + 1);
+    // gcd takes |dx| and |dy|, and |-2^31| is no int: offsets within +-(2^31 - 1).
     if (dx < -INT_MAX || dx > INT_MAX || dy < -INT_MAX || dy > INT_MAX)
       die("line %lld: point %d: offset (%lld, %lld) is out of the range -%d..%d", lines + 1, i + 1,
           dx, dy, INT_MAX, INT_MAX);
-    int g = gcd(int(dx), int(dy));
+    int g = gcd(int(dx), int(dy));  // negative only on an axis: both halves share a key
     best = std::max(best, tally({int(dx) / g, int(dy) / g}));
   }
-  best = std::max(best, drain());
+  best = std::max(best, drain());  // the keys still waiting in a batch
   giveBack();
-  std::cout << best << std::flush;
+  std::cout << best << std::flush;  // bare digits, no line break
   if (!std::cout) die("write error: %s", std::strerror(errno));
   return 0;
 }
@@ -130,8 +122,13 @@ static_assert(BATCH > 0 && SHARE > 0, "a batch holds at least one key");
 // returns the largest count it made (0 while the key waits). O(log k).
 static int tally(std::pair<int, int> key) {
   if (A.size() < AFTER) return ++A[key];
+  return batch(key);
+}
+
+// Puts key in the batch; when Q is full, or not yet made, tallies it first and
+// makes room for the next one. The largest count it made, or 0.
+GNU(noinline) static int batch(std::pair<int, int> key) {
   int top = 0;
-  // Q is full, or not yet made: tally it, and make room for the next batch.
   if (Q.size() == Q.capacity()) top = drain(), Q.reserve(std::max(BATCH, A.size() / SHARE));
   Q.push_back(key);
   return top;
@@ -164,7 +161,7 @@ static int drain() {
 #define TALLY_N (1 << 16)
 #endif
 // SHOW: the bytes of a bad token that a message shows; one more tells that it was cut.
-// TAIL: a value is begun only with TAIL bytes of it, or its end, in the buffer:
+// TAIL: a value is begun only with TAIL bytes of it in the buffer, or its end (see whole()):
 //   the 9 bytes that get() reads at once (a sign and 8 digits), and SHOW + 1
 //   for a message; 64 is a round bound above both.
 // PAD: zero bytes after e, a sentinel that stops every scan, and room for
@@ -252,6 +249,23 @@ static std::size_t live(char *q, std::size_t room, bool run, bool &end) {
   return r;
 }
 
+// Standard input as the reader takes it, and running out of memory as one
+// line and status 1 (std::map's new calls the handler), not an abort.
+static void setup() {
+#ifdef _WIN32
+  _setmode(_fileno(stdin), _O_BINARY);  // text mode would drop CRs and stop at a Ctrl-Z byte
+#endif
+  std::ios::sync_with_stdio(false);  // libstdc++: std::cin reads fd 0 itself, a block at a time
+  // libc++ reads a pipe through stdin, a byte at a time (see live()): let each
+  // read() of stdin take up to 16 KiB, not one 4 KiB block (fread() of a file
+  // would copy through a buffer as large as its requests). A C stream takes a
+  // buffer only before its first read, so here, before any; a library whose
+  // std::cin never reads through stdin never touches it.
+  static char SB[1 << 14];
+  std::setvbuf(stdin, SB, _IOFBF, sizeof SB);
+  std::set_new_handler([] { die("out of memory"); });
+}
+
 // Appends at least one byte to B, or learns that the input has ended. The
 // bytes [keep, e) are kept, keep <= p: the bytes before p are parsed, but a
 // message may still show them. They move to the front of B, p with them, but
@@ -328,6 +342,18 @@ static std::uint64_t value(std::uint64_t x, int d) {
   return (x * 10000 + (x >> 32)) & 0xFFFFFFFF;
 }
 
+// The digits of the token at s have reached e: keeps its first bytes for a
+// message (get() began it with TAIL of them in B, as it has no end there) and
+// reads on through the rest, x so far, but never past a digit past every int.
+GNU(noinline) static std::uint64_t rest(const char *&s, std::uint64_t x, bool neg) {
+  while (!ended && p == e && x <= (neg ? 1ull << 31 : INT_MAX)) {
+    if (s != TOK) std::memcpy(TOK, s, sizeof TOK), s = TOK;
+    fill(p, false);
+    for (; dg(*p); ++p) x = std::min<std::uint64_t>(x * 10 + (*p - '0'), 1ull << 32);
+  }
+  return x;
+}
+
 // The next int of the input; `w` and `i` name it in a message.
 inline int get(const char *w, int i) {
   for (;;) {  // skip whitespace, counting lines; refill only where the value is cut
@@ -347,15 +373,9 @@ inline int get(const char *w, int i) {
   if (!d) bad(w, i, s, "not an integer");
   x = value(x, d);
   p += d;
-  if (d == 8) {
-    for (;;) {  // all 8 were digits: on through the rest; x stops at 2^32, past every int
-      for (; dg(*p); ++p) x = std::min<std::uint64_t>(x * 10 + (*p - '0'), 1ull << 32);
-      if (p < e || ended || x > (neg ? 1ull << 31 : INT_MAX)) break;  // past: decided
-      // The token outlives the buffer: keep its first bytes for a message
-      // (get() began it with TAIL of them in B, as it has no end there).
-      if (s != TOK) std::memcpy(TOK, s, sizeof TOK), s = TOK;
-      fill(p, false);
-    }
+  if (d == 8) {  // all 8 were digits: on through the rest; x stops at 2^32, past every int
+    for (; dg(*p); ++p) x = std::min<std::uint64_t>(x * 10 + (*p - '0'), 1ull << 32);
+    if (p == e && !ended) x = rest(s, x, neg);
   }
   if (x > (neg ? 1ull << 31 : INT_MAX)) bad(w, i, s, "out of the range of int");
   return int(neg ? -(long long)x : (long long)x);  // exact, -2^31 included
