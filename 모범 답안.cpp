@@ -31,13 +31,13 @@
 #include <utility>
 #include <vector>
 
-static int ctz(std::uint64_t x);  // index of the lowest set bit of x != 0
+static int ctz(std::uint64_t x);                          // index of the lowest set bit of x != 0
 GNU(always_inline) inline int get(const char *w, int i);  // the next int; w, i name it
-static int tally(std::pair<int, int> key);  // counts key in A; the largest count made
-static int batch(std::pair<int, int> key);  // the same, in a sorted batch
-static int drain();                         // counts the keys still waiting; the same
-static void giveBack();                     // unreads what was read past the last value
-static void setup();                        // the streams, and out of memory
+static int tally(std::pair<int, int> key);                // counts key in A; the largest count made
+static int batch(std::pair<int, int> key);                // the same, in a sorted batch
+static int drain();                                       // counts the keys still waiting; the same
+static void giveBack();  // unreads what was read past the last value
+static void setup();     // the streams, and out of memory
 [[noreturn]] GNU(format(printf, 1, 2)) static void die(const char *f, ...);
 static long long lines;  // line breaks read so far: a message names line lines + 1
 
