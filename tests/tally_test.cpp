@@ -309,6 +309,14 @@ TEST(Rejected, LongTokenOutOfRangeAcrossRefills) {
   Result r = run("0 0 1\n" + std::string(100000, ' ') + "-" + std::string(100000, '9') + " 1");
   expectRejected(r, "long token");
   EXPECT_EQ(r.err, "tally: line 2: x of point 1: \"-99999999999...\" is out of the range of int\n");
+  // Zeros first: the value is still in range where the buffer ends, and its
+  // first bytes are kept for the message while the rest is read.
+  for (std::string lead : {"", "-", "+"}) {
+    r = run("0 0 1 1 " + lead + std::string(100000, '0') + "2147483649 1");
+    expectRejected(r, "zeros, then past the range");
+    EXPECT_EQ(r.err, "tally: line 1: y of point 1: \"" + (lead + std::string(12, '0')).substr(0, 12) +
+                         "...\" is out of the range of int\n");
+  }
 }
 
 TEST(Rejected, LineNumbersCountAcrossRefills) {
