@@ -192,6 +192,20 @@ TEST(Valid, BundledExamples) {
   EXPECT_GE(n, 3);
 }
 
+// Long values of x0 cut by the end of the first 64 KiB read at every byte of
+// their digits, with either sign: the digits after the cut still count, so
+// the one point equals the reference point.
+TEST(Rejected, ValuesCutByTheBufferEnd) {
+  for (std::string v : {"-2147483648", "+2147483647", "1234567890"}) {
+    std::string tok = v.substr(0, v[0] == '-' || v[0] == '+') + std::string(60, '0') +
+                      v.substr(v[0] == '-' || v[0] == '+');
+    for (int shift = -1; shift <= 12; ++shift) {
+      std::string in = std::string((1 << 16) + shift - tok.size(), ' ') + tok + " 5 1 " + v + " 5";
+      EXPECT_EQ(model::differs(run(in), model::expected(in)), "") << tok << ", " << shift;
+    }
+  }
+}
+
 // Tokens and whitespace runs longer than the reader's buffer.
 TEST(Valid, LongTokensAndGaps) {
   const std::string zeros(200000, '0'), gap(200000, ' ');
@@ -238,6 +252,11 @@ TEST(Rejected, Table) {
        "line 1: y of point 1: \"\\x1a\" is not an integer"},
       {"a long word is cut", "0 0 1 abcdefghijklmn 1",
        "line 1: x of point 1: \"abcdefghijkl...\" is not an integer"},
+      {"the longest message: raw bytes only",
+       "0 0 1 \x01\x02\x03\x04\x05\x06\x07\x08\x0e\x0f\x10\x11\x12 1",
+       "line 1: x of point 1: \"\\x01\\x02\\x03\\x04\\x05\\x06\\x07\\x08\\x0e\\x0f\\x10\\x11...\" "
+       "is not "
+       "an integer"},
   };
   for (const Case &c : cases) {
     Result r = run(c.input);
@@ -314,7 +333,8 @@ TEST(Rejected, LongTokenOutOfRangeAcrossRefills) {
   for (std::string lead : {"", "-", "+"}) {
     r = run("0 0 1 1 " + lead + std::string(100000, '0') + "2147483649 1");
     expectRejected(r, "zeros, then past the range");
-    EXPECT_EQ(r.err, "tally: line 1: y of point 1: \"" + (lead + std::string(12, '0')).substr(0, 12) +
+    EXPECT_EQ(r.err, "tally: line 1: y of point 1: \"" +
+                         (lead + std::string(12, '0')).substr(0, 12) +
                          "...\" is out of the range of int\n");
   }
 }
@@ -381,9 +401,10 @@ TEST(Faults, EndlessDigits) {
 // the size is only a hint, and the end is where a read finds nothing.
 TEST(Faults, FileWhoseSizeLies) {
   if (!std::filesystem::exists("/proc/self/cmdline")) GTEST_SKIP() << "no /proc on this system";
-  Result r = sh("bash -c 'exec -a \" 0 0 3 1 1 2 2 -1 -1 0 0 1 5 5 \" sleep 10' & k=$!; sleep 0.2;"
-                " { dd bs=1 count=1 of=/dev/null 2>/dev/null; $E \"$T\"; } </proc/$k/cmdline;"
-                " s=$?; kill $k; exit $s");
+  Result r =
+      sh("bash -c 'exec -a \" 0 0 3 1 1 2 2 -1 -1 0 0 1 5 5 \" sleep 10' & k=$!; sleep 0.2;"
+         " { dd bs=1 count=1 of=/dev/null 2>/dev/null; $E \"$T\"; } </proc/$k/cmdline;"
+         " s=$?; kill $k; exit $s");
   EXPECT_EQ(r.out, "2");
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.code, 0);
@@ -555,6 +576,8 @@ const char *const kDecided[] = {
     "0 0 1 99999999999999",                  // ... and no byte after its digits:
     "0 0 -99999999999999",                   //   13 bytes past the range decide it
     "0 0 1 1 -0000000000002147483649",       //   ... past it at its last digit
+    "0 0 1 +002147483648",                   //   ... one past INT_MAX, after a plus
+    "0 0 1 0002147483648",                   //   ... and with no sign
     "0 0 -5 ",                               // n <= 0: the answer 0
     "0 0 2 1 1 2 2\n",                       // the answer 2
     "0 0 2 1 1 2 2-",                        // ... ended by a sign
@@ -565,6 +588,25 @@ TEST(Live, VerdictWhileTheWriterWaits) {
   for (const char *in : kDecided)
     EXPECT_EQ(model::differs(livePipe({in}, 0ms), model::expected(in)), "")
         << testing::PrintToString(in);
+}
+
+// Through a pipe, in pieces of 4 KiB: tokens and gaps longer than the
+// reader's buffer, and a value past the range whose digits the end of the
+// buffer cuts at each of its bytes, with the writer holding the pipe open
+// after its 13th byte, which completes the message.
+TEST(Live, LongTokensAndCutsThroughAPipe) {
+  const std::string zeros(100000, '0'), gap(100000, ' ');
+  std::vector<std::string> inputs = {"0 0 2 " + zeros + "1 " + zeros + "1 -" + zeros + "2 -02\n",
+                                     "0 0 2 1 1" + gap + "\n" + gap + "2\t2\n",
+                                     "0 0 1 1 -" + zeros + "2147483649 "};
+  for (int k = 1; k <= 13; ++k)
+    inputs.push_back("0 0 1" + std::string((1 << 16) - k - 5, ' ') + "-214748364899");
+  for (const std::string &in : inputs) {
+    std::vector<std::string> pieces;
+    for (std::size_t a = 0; a < in.size(); a += 4096) pieces.push_back(in.substr(a, 4096));
+    EXPECT_EQ(model::differs(livePipe(pieces, 0ms), model::expected(in)), "")
+        << in.size() << " bytes, ending " << testing::PrintToString(in.substr(in.size() - 20));
+  }
 }
 
 // A bad token is shown once its first 13 bytes are in, even if it goes on
@@ -611,7 +653,9 @@ TEST(Live, TerminalEndTypedAhead) {
   if (kWindows) GTEST_SKIP() << "wine puts a terminal in raw mode, where only CR ends a line";
   int m, s;
   ASSERT_TRUE(terminal(m, s));
-  const std::string typed = "0 0 2\n1 1\n\x04" "2 2\n";
+  const std::string typed =
+      "0 0 2\n1 1\n\x04"
+      "2 2\n";
   ASSERT_EQ(write(m, typed.data(), typed.size()), ssize_t(typed.size()));
   Result r = live(s, m, {}, 0ms);
   close(m);
