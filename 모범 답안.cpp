@@ -183,6 +183,9 @@ static const unsigned char WS[256] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 1, 1, 1, 
 static bool sp(unsigned char c) { return WS[c]; }
 static bool dg(unsigned char c) { return unsigned(c - '0') < 10; }
 static bool sign(unsigned char c) { return c == '-' || c == '+'; }
+// The largest magnitude of an int with a minus sign, or without: past it, a
+// value is out of the range whatever digits follow.
+static std::uint64_t most(bool neg) { return neg ? 1ull << 31 : INT_MAX; }
 [[noreturn]] static void ends(const char *w, int i);
 [[noreturn]] static void bad(const char *w, int i, const char *s, const char *why);
 
@@ -242,9 +245,9 @@ static std::size_t live(char *q, std::size_t room, bool run, bool &end) {
     if (!sign(c) && !dg(c)) return r;  // no value: bad() reads what its message shows
   }
   // Its digits so far, not past the range: get() would have taken the value (see whole()).
-  std::uint64_t v = 0, lim = *t == '-' ? 1ull << 31 : INT_MAX;
+  std::uint64_t v = 0, m = most(*t == '-');
   for (const char *k = t + sign(*t); k < q + r; ++k) v = v * 10 + (*k - '0');
-  while (got() && dg(c) && (v = v * 10 + (c - '0')) <= lim) {
+  while (got() && dg(c) && (v = v * 10 + (c - '0')) <= m) {
   }
   return r;
 }
@@ -303,12 +306,12 @@ static void giveBack() {
 // come can change its verdict (bad() then waits for what its message shows).
 static bool whole() {
   if (p == e) return ended;
-  const char *q = p + sign(*p), *z;
-  while (*q == '0') ++q;  // the sentinel stops both scans at e
-  for (z = q; dg(*q);) ++q;
+  const char *d = p + sign(*p), *q = d;
+  while (dg(*q)) ++q;  // the sentinel stops this at e
   if (q < e || ended) return true;
-  return q - z > 10 ||
-         (q - z == 10 && std::memcmp(z, *p == '-' ? "2147483648" : "2147483647", 10) > 0);
+  std::uint64_t v = 0, m = most(*p == '-');  // cut by e: are its digits past the range?
+  while (d < q && v <= m) v = v * 10 + (*d++ - '0');
+  return v > m;
 }
 
 // Bytes q[0..7] as a number, q[0] the lowest: one load where the machine is
@@ -346,7 +349,7 @@ static std::uint64_t value(std::uint64_t x, int d) {
 // message (get() began it with TAIL of them in B, as it has no end there) and
 // reads on through the rest, x so far, but never past a digit past every int.
 GNU(noinline) static std::uint64_t rest(const char *&s, std::uint64_t x, bool neg) {
-  while (!ended && p == e && x <= (neg ? 1ull << 31 : INT_MAX)) {
+  while (!ended && p == e && x <= most(neg)) {
     if (s != TOK) std::memcpy(TOK, s, sizeof TOK), s = TOK;
     fill(p, false);
     for (; dg(*p); ++p) x = std::min<std::uint64_t>(x * 10 + (*p - '0'), 1ull << 32);
@@ -377,7 +380,7 @@ inline int get(const char *w, int i) {
     for (; dg(*p); ++p) x = std::min<std::uint64_t>(x * 10 + (*p - '0'), 1ull << 32);
     if (p == e && !ended) x = rest(s, x, neg);
   }
-  if (x > (neg ? 1ull << 31 : INT_MAX)) bad(w, i, s, "out of the range of int");
+  if (x > most(neg)) bad(w, i, s, "out of the range of int");
   return int(neg ? -(long long)x : (long long)x);  // exact, -2^31 included
 }
 
