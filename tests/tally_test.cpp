@@ -192,6 +192,14 @@ TEST(Valid, BundledExamples) {
   EXPECT_GE(n, 3);
 }
 
+// `head`, spaces, then `tok` ending `shift` bytes past the end of the first
+// 64 KiB that tally reads, then `tail`: the buffer's end cuts tok for a shift
+// between 1 and the size of tok less one.
+std::string cutAt(const std::string &head, const std::string &tok, int shift,
+                  const std::string &tail) {
+  return head + std::string((1 << 16) + shift - head.size() - tok.size(), ' ') + tok + tail;
+}
+
 // Long values of x0 cut by the end of the first 64 KiB read at every byte of
 // their digits, with either sign: the digits after the cut still count, so
 // the one point equals the reference point.
@@ -200,7 +208,7 @@ TEST(Rejected, ValuesCutByTheBufferEnd) {
     std::string tok = v.substr(0, v[0] == '-' || v[0] == '+') + std::string(60, '0') +
                       v.substr(v[0] == '-' || v[0] == '+');
     for (int shift = -1; shift <= 12; ++shift) {
-      std::string in = std::string((1 << 16) + shift - tok.size(), ' ') + tok + " 5 1 " + v + " 5";
+      std::string in = cutAt("", tok, shift, " 5 1 " + v + " 5");
       EXPECT_EQ(model::differs(run(in), model::expected(in)), "") << tok << ", " << shift;
     }
   }
@@ -255,8 +263,7 @@ TEST(Rejected, Table) {
       {"the longest message: raw bytes only",
        "0 0 1 \x01\x02\x03\x04\x05\x06\x07\x08\x0e\x0f\x10\x11\x12 1",
        "line 1: x of point 1: \"\\x01\\x02\\x03\\x04\\x05\\x06\\x07\\x08\\x0e\\x0f\\x10\\x11...\" "
-       "is not "
-       "an integer"},
+       "is not an integer"},
   };
   for (const Case &c : cases) {
     Result r = run(c.input);
@@ -317,8 +324,7 @@ TEST(Rejected, LongBadTokensThatEndTheInput) {
 TEST(Rejected, BadTokensCutByTheBufferEnd) {
   for (int len = 11; len <= 14; ++len) {
     for (int shift = -2; shift <= 2; ++shift) {
-      std::string in = "0 0 1\n";
-      in += std::string((1 << 16) + shift - len - in.size(), ' ') + std::string(len, '9') + " 1";
+      std::string in = cutAt("0 0 1\n", std::string(len, '9'), shift, " 1");
       EXPECT_EQ(model::differs(run(in), model::expected(in)), "") << len << " bytes, " << shift;
     }
   }
@@ -599,8 +605,8 @@ TEST(Live, LongTokensAndCutsThroughAPipe) {
   std::vector<std::string> inputs = {"0 0 2 " + zeros + "1 " + zeros + "1 -" + zeros + "2 -02\n",
                                      "0 0 2 1 1" + gap + "\n" + gap + "2\t2\n",
                                      "0 0 1 1 -" + zeros + "2147483649 "};
-  for (int k = 1; k <= 13; ++k)
-    inputs.push_back("0 0 1" + std::string((1 << 16) - k - 5, ' ') + "-214748364899");
+  for (int shift = 0; shift <= 12; ++shift)
+    inputs.push_back(cutAt("0 0 1", "-214748364899", shift, ""));
   for (const std::string &in : inputs) {
     std::vector<std::string> pieces;
     for (std::size_t a = 0; a < in.size(); a += 4096) pieces.push_back(in.substr(a, 4096));
