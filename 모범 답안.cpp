@@ -273,12 +273,12 @@ static void setup() {
 // bytes [keep, e) are kept, keep <= p: the bytes before p are parsed, but a
 // message may still show them. They move to the front of B, p with them, but
 // where live() reads a value at a time they stay while TAIL bytes of room are
-// left. `run`: a value is still to come (see live()).
-static void fill(const char *keep, bool run) {
+// left. Returns where keep went. `run`: a value is still to come (see live()).
+static const char *fill(const char *keep, bool run) {
   if (way != LIVE || B + SZ - e < TAIL) {
     std::size_t n = e - keep;
     std::memmove(B, keep, n);
-    p = B + (p - keep), e = B + n;
+    p = B + (p - keep), e = B + n, keep = B;
   }
   std::size_t room = B + SZ - e, r = 0;
   bool end = false;  // a reader met the end, or an error
@@ -292,6 +292,7 @@ static void fill(const char *keep, bool run) {
   if (r) nl = e[r - 1] == '\n';
   e += r;
   std::memset(e, 0, PAD);
+  return keep;
 }
 
 // Gives back what was read past the last value, so that runs can share a file.
@@ -436,9 +437,8 @@ static void ends(const char *w, int i) {
 // The token at s (in B, or its first bytes in TOK) is not a value: `why`.
 static void bad(const char *w, int i, const char *s, const char *why) {
   // Show the token as the whole input would: wait for its first SHOW + 1 bytes or its end.
-  const std::ptrdiff_t k = p - s;  // fill() moves p and s alike
   while (s != TOK && !ended && e - s < SHOW + 1 && std::none_of(s, (const char *)e, sp))
-    fill(s, false), s = p - k;
+    s = fill(s, false);
   die("line %lld: %s: %s is %s", lines + 1, name(w, i), show(s, s == TOK ? TOK + sizeof TOK : e),
       why);
 }
