@@ -2,70 +2,46 @@
 // that share one direction key from (x0, y0). O(n log k) time for k distinct
 // keys, O(k) memory: points are never stored, only their keys.
 //
-// The solution is gcd, A and main, right below. Under them is what makes it
-// a program for real inputs: the sorted batches, the reader, the messages.
-#ifdef _MSC_VER
-#define _CRT_SECURE_NO_WARNINGS  // std::strerror is standard C++; MSVC would warn (C4996)
-#endif
-#ifdef _WIN32  // for the binary mode of stdin, which standard C++ cannot set
-#include <fcntl.h>
-#include <io.h>
-#endif
-// GCC and Clang know [[gnu::...]]; another compiler would warn of an attribute it does not know.
-#if defined(__GNUC__)
-#define GNU(...) [[gnu::__VA_ARGS__]]
-#else
-#define GNU(...)
-#endif
+// The solution comes first: gcd, A and main. Below them is what makes it a
+// program for real inputs: the sorted batches, the reader and the messages.
 #include <algorithm>
-#include <cerrno>
 #include <climits>
-#include <cstdarg>
-#include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <iostream>
 #include <map>
-#include <new>
 #include <utility>
-#include <vector>
 
-static int ctz(std::uint64_t x);                          // index of the lowest set bit of x != 0
-GNU(always_inline) inline int get(const char *w, int i);  // the next int; w, i name it
-static int tally(std::pair<int, int> key);                // counts key in A; the largest count made
-static int batch(std::pair<int, int> key);                // the same, in a sorted batch
-static int drain();                                       // counts the keys still waiting; the same
-static void giveBack();  // unreads what was read past the last value
-static void setup();     // the streams, and out of memory
-[[noreturn]] GNU(format(printf, 1, 2)) static void die(const char *f, ...);
+static int get(const char *w, int i);       // reads the next int; w and i name it in a message
+static int tally(std::pair<int, int> key);  // counts key in A; returns the largest count it made
+static int drain();                         // counts the keys still in a batch; returns the largest
+static void giveBack();                     // unreads what was read past the last value
+static void setup();                        // prepares the input, and out of memory as a message
+[[noreturn]] static void die(const char *f, ...);  // one line on stderr, then exit status 1
+static const char *why();                          // the reason of the last failed call
 static long long lines;  // line breaks read so far: a message names line lines + 1
 
-// gcd of a and b, O(log) steps. With a zero argument it returns the other one
-// with its sign, so that dividing by it sends both halves of an axis to the
-// key (0, 1) or (1, 0); off the axes the result is positive and keys keep
-// their signs. Stein's binary gcd on the absolute values: no division.
+// gcd of a and b by Euclid's algorithm, O(log) steps. With a zero argument it
+// returns the other one with its sign, before any absolute value is taken:
+// dividing by it sends both halves of an axis to one key, (0, 1) or (1, 0).
+// Off the axes the result is positive, so a key keeps the signs of its offset.
 int gcd(int a, int b) {
   if (!a || !b) return a + b;
-  unsigned u = a < 0 ? 0u - a : a, v = b < 0 ? 0u - b : b;
-  int s = ctz(u | v);  // the common factor 2^s
-  u >>= ctz(u), v >>= ctz(v);
-  while (u != v) {  // both odd: gcd(u, v) = gcd(min, |u - v| without its 2s)
-    unsigned d = u > v ? u - v : v - u;
-    v = u < v ? u : v;
-    u = d >> ctz(d);
+  if (a < 0) a = -a;  // an int: main keeps offsets within +-(2^31 - 1)
+  if (b < 0) b = -b;
+  while (a && b) {
+    int r = a % b;
+    a = b, b = r;
   }
-  return u << s;
+  return a + b;
 }
 
 std::map<std::pair<int, int>, int> A;  // direction key -> points so far
 
 int main() {
-  setup();  // the input as the reader takes it, and out of memory as a message
+  setup();
   int x0 = get("x0", 0), y0 = get("y0", 0), n = get("n", 0), best = 0;
   for (int i = 0; i < n; ++i) {  // n <= 0 reads no point
     int x = get("x", i + 1), y = get("y", i + 1);
-    // 64 bits: x - x0 can leave the range of int.
+    // In 64 bits, since x - x0 can leave the range of int on bad input.
     long long dx = (long long)x - x0, dy = (long long)y - y0;
     if (!dx && !dy) die("line %lld: point %d equals the reference point", lines + 1, i + 1);
     // gcd takes |dx| and |dy|, and |-2^31| is no int: offsets within +-(2^31 - 1).
@@ -78,12 +54,37 @@ int main() {
   best = std::max(best, drain());  // the keys still waiting in a batch
   giveBack();
   std::cout << best << std::flush;  // bare digits, no line break
-  if (!std::cout) die("write error: %s", std::strerror(errno));
+  if (!std::cout) die("write error: %s", why());
   return 0;
 }
 
 // ---------------------------------------------------------------------------
 // The machinery: the sorted batches of the tally, the reader, the messages.
+#ifdef _WIN32  // for the binary mode of stdin, which standard C++ cannot set
+#include <fcntl.h>
+#include <io.h>
+#endif
+#include <cerrno>
+#include <cstdarg>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <vector>
+// GCC and Clang know [[gnu::...]]; another compiler would warn of an attribute it does not know.
+#if defined(__GNUC__)
+#define GNU(...) [[gnu::__VA_ARGS__]]
+#else
+#define GNU(...)
+#endif
+
+static int ctz(std::uint64_t x);  // the index of the lowest set bit of x != 0
+GNU(noinline) static int batch(std::pair<int, int> key);  // puts key in a sorted batch; as tally()
+GNU(noinline) static std::uint64_t rest(const char *&s, std::uint64_t x, bool neg);  // cut digits
+GNU(always_inline) inline int get(const char *w, int i);  // the reader's fast path, inlined in main
+// GCC and Clang check the format of every message from here on.
+GNU(format(printf, 1, 2)) static void die(const char *f, ...);
 
 // Index of the lowest set bit of x != 0, O(1): the compiler's instruction
 // where there is one, else a de Bruijn multiply that any C++17 compiler takes.
@@ -127,7 +128,7 @@ static int tally(std::pair<int, int> key) {
 
 // Puts key in the batch; when Q is full, or not yet made, tallies it first and
 // makes room for the next one. The largest count it made, or 0.
-GNU(noinline) static int batch(std::pair<int, int> key) {
+static int batch(std::pair<int, int> key) {
   int top = 0;
   if (Q.size() == Q.capacity()) top = drain(), Q.reserve(std::max(BATCH, A.size() / SHARE));
   Q.push_back(key);
@@ -187,7 +188,7 @@ static bool sign(unsigned char c) { return c == '-' || c == '+'; }
 // value is out of the range whatever digits follow.
 static std::uint64_t most(bool neg) { return neg ? 1ull << 31 : INT_MAX; }
 [[noreturn]] static void ends(const char *w, int i);
-[[noreturn]] static void bad(const char *w, int i, const char *s, const char *why);
+[[noreturn]] static void bad(const char *w, int i, const char *s, const char *fault);
 
 // How std::cin delivers bytes, learnt by fill() at its first read that finds
 // none at hand although the input goes on.
@@ -225,7 +226,7 @@ static std::size_t filed(char *q, std::size_t room) { return std::fread(q, 1, ro
 // byte, or with `run`, where a value is still to come and [p, q) holds its
 // bytes so far (a sign, digits), on through the whitespace before it, its sign
 // and its digits, to the byte that ends it or the digit that puts it past
-// every int: a value a call. After the last value, the byte that ends it is
+// every int: one value per call. After the last value, the byte that ends it is
 // the last one read. `end`: getc found the end of input (or an error).
 static std::size_t live(char *q, std::size_t room, bool run, bool &end) {
   std::size_t r = 0;
@@ -286,8 +287,7 @@ static const char *fill(const char *keep, bool run) {
   if (way == FILED) r = filed(e, room), end = r < room;
   if (way == LIVE) r = live(e, room, run, end);
   // libc++ and MSVC read through stdin, whose error flag is the only trace of a read error
-  if ((end || !r) && (std::cin.bad() || std::ferror(stdin)))
-    die("read error: %s", std::strerror(errno));
+  if ((end || !r) && (std::cin.bad() || std::ferror(stdin))) die("read error: %s", why());
   ended = end || !r;
   if (r) nl = e[r - 1] == '\n';
   e += r;
@@ -349,7 +349,7 @@ static std::uint64_t value(std::uint64_t x, int d) {
 // The digits of the token at s have reached e: keeps its first bytes for a
 // message (get() began it with TAIL of them in B, as it has no end there) and
 // reads on through the rest, x so far, but never past a digit past every int.
-GNU(noinline) static std::uint64_t rest(const char *&s, std::uint64_t x, bool neg) {
+static std::uint64_t rest(const char *&s, std::uint64_t x, bool neg) {
   while (!ended && p == e && x <= most(neg)) {
     if (s != TOK) std::memcpy(TOK, s, sizeof TOK), s = TOK;
     fill(p, false);
@@ -383,6 +383,14 @@ inline int get(const char *w, int i) {
   }
   if (x > most(neg)) bad(w, i, s, "out of the range of int");
   return int(neg ? -(long long)x : (long long)x);  // exact, -2^31 included
+}
+
+// The reason of the last failed call, from errno.
+static const char *why() {
+#ifdef _MSC_VER
+#pragma warning(suppress : 4996)  // std::strerror is standard C++; MSVC would warn (C4996)
+#endif
+  return std::strerror(errno);
 }
 
 // Failure: one line on stderr, "tally: " and the message, written at once so
@@ -434,11 +442,11 @@ static void ends(const char *w, int i) {
   die("line %lld: input ends before %s", lines + !nl, name(w, i));
 }
 
-// The token at s (in B, or its first bytes in TOK) is not a value: `why`.
-static void bad(const char *w, int i, const char *s, const char *why) {
+// The token at s (in B, or its first bytes in TOK) is not a value: `fault`.
+static void bad(const char *w, int i, const char *s, const char *fault) {
   // Show the token as the whole input would: wait for its first SHOW + 1 bytes or its end.
   while (s != TOK && !ended && e - s < SHOW + 1 && std::none_of(s, (const char *)e, sp))
     s = fill(s, false);
   die("line %lld: %s: %s is %s", lines + 1, name(w, i), show(s, s == TOK ? TOK + sizeof TOK : e),
-      why);
+      fault);
 }
