@@ -280,7 +280,10 @@ TEST(Rejected, Table) {
 // as a token's first byte: the 8-digit step and the digit loop must both stop
 // there, as extraction does.
 TEST(Rejected, BytesAroundTheDigits) {
-  const char around[] = {'/', ':', '\xb0', '\xb5', '\xb9', '\0', '\x7f', '\xff'};
+  // Bytes whose digit mask has its lowest bit at each place a byte can put it
+  // (0: ':' NUL DEL 0xff, 2: 'j', 3: 0xb0 0xb5 0xb9, 4: '/'; 1 is a line
+  // break), after 1 to 8 digits: every entry of ctz() that the reader uses.
+  const char around[] = {'/', ':', '\xb0', '\xb5', '\xb9', '\0', '\x7f', '\xff', 'j'};
   const std::string digits = "12345678901234567890";
   for (char c : around) {
     std::vector<std::string> inputs = {"0 0 1 " + std::string(1, c) + "1 1",
@@ -432,6 +435,8 @@ TEST(Faults, OutOfMemory) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit";
 #endif
+  if (std::getenv("TALLY_SANITIZED"))  // $TALLY_BIN is built with AddressSanitizer
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit";
 #if defined(__APPLE__)
   GTEST_SKIP() << "macOS takes a limit on the address space but does not enforce it";
 #endif
@@ -584,6 +589,8 @@ const char *const kDecided[] = {
     "0 0 1 1 -0000000000002147483649",       //   ... past it at its last digit
     "0 0 1 +002147483648",                   //   ... one past INT_MAX, after a plus
     "0 0 1 0002147483648",                   //   ... and with no sign
+    "0 0 1 1000000000000",                   //   ... its first digit the only one not 0
+    "0 0 1 -0 0002147483648",                //   ... after a value with a minus
     "0 0 -5 ",                               // n <= 0: the answer 0
     "0 0 2 1 1 2 2\n",                       // the answer 2
     "0 0 2 1 1 2 2-",                        // ... ended by a sign
@@ -604,6 +611,7 @@ TEST(Live, LongTokensAndCutsThroughAPipe) {
   const std::string zeros(100000, '0'), gap(100000, ' ');
   std::vector<std::string> inputs = {"0 0 2 " + zeros + "1 " + zeros + "1 -" + zeros + "2 -02\n",
                                      "0 0 2 1 1" + gap + "\n" + gap + "2\t2\n",
+                                     "0 0 1" + gap.substr(0, 70000) + "1 1\n",
                                      "0 0 1 1 -" + zeros + "2147483649 "};
   for (int shift = 0; shift <= 12; ++shift)
     inputs.push_back(cutAt("0 0 1", "-214748364899", shift, ""));
@@ -720,6 +728,123 @@ TEST(Live, RunsShareOneFile) {
     EXPECT_EQ(r.out, c.out) << c.what;
     EXPECT_EQ(r.err, "") << c.what;
     EXPECT_EQ(r.code, 0) << c.what;
+  }
+}
+
+// One run on a file leaves the offset just past the last value, from the
+// start of the file and from a later offset: what the next reader gets.
+TEST(Live, OneRunLeavesTheRestOfAFile) {
+  const struct {
+    const char *what, *cmd, *input, *out;
+  } cases[] = {
+      {"from the start", "$E \"$T\"; cat", "0 0 1 1 1 rest", "1 rest"},
+      {"from the start, CR LF", "$E \"$T\"; cat", "0 0 1\r\n1 1\r\nrest", "1\r\nrest"},
+      {"from offset 1", "dd bs=1 count=1 of=/dev/null 2>/dev/null; $E \"$T\"", "50 0 2 1 1 2 2",
+       "2"},
+      {"from offset 1, then the rest", "dd bs=1 count=1 of=/dev/null 2>/dev/null; $E \"$T\"; cat",
+       "50 0 2 1 1 2 2 tail", "2 tail"},
+  };
+  for (const auto &c : cases) {
+    spit(dir() + "shared", c.input);
+    Result r = sh(std::string("{ ") + c.cmd + "; } <'" + dir() + "shared'");
+    EXPECT_EQ(r.out, c.out) << c.what;
+    EXPECT_EQ(r.err, "") << c.what;
+    EXPECT_EQ(r.code, 0) << c.what;
+  }
+}
+
+// --- the documents -----------------------------------------------------------
+
+// What both READMEs show is what tally does: their examples run against it.
+const char *const kReadmes[] = {SOURCE_DIR "/README.md", SOURCE_DIR "/README.ko.md"};
+
+// The cells of a Markdown table row, trimmed; a cell in backticks loses them.
+std::vector<std::string> cells(const std::string &row, std::vector<bool> *code = nullptr) {
+  std::vector<std::string> v;
+  std::stringstream in(row);
+  for (std::string c; std::getline(in, c, '|');) {
+    c.erase(0, c.find_first_not_of(' '));
+    c.erase(c.find_last_not_of(' ') + 1);
+    bool q = c.size() >= 2 && c.front() == '`' && c.back() == '`';
+    if (code) code->push_back(q);
+    v.push_back(q ? c.substr(1, c.size() - 2) : c);
+  }
+  return v;
+}
+
+std::vector<std::string> linesOf(const std::string &path) {
+  std::vector<std::string> v;
+  std::stringstream in(slurp(path));
+  for (std::string l; std::getline(in, l);) v.push_back(l);
+  return v;
+}
+
+// The table of rejected input: each example input gives its message.
+TEST(Documents, RejectionTable) {
+  for (const char *readme : kReadmes) {
+    int rows = 0;
+    for (const std::string &l : linesOf(readme)) {
+      std::vector<bool> q;
+      std::vector<std::string> c = cells(l, &q);
+      if (l.rfind("| ", 0) != 0 || c.size() < 4 || !q[2] || !q[3] || c[3].rfind("tally: ", 0) ||
+          !c[2].rfind("tally", 0))
+        continue;
+      ++rows;
+      Result r = run(c[2]);
+      EXPECT_EQ(r.err, c[3] + "\n") << readme << ": " << c[2];
+      EXPECT_EQ(r.code, 1) << readme << ": " << c[2];
+      EXPECT_EQ(r.out, "") << readme << ": " << c[2];
+    }
+    EXPECT_GT(rows, 0) << readme << ": no table of rejected input found";
+  }
+}
+
+// The table of examples: each instance's answer.
+TEST(Documents, ExampleAnswers) {
+  for (const char *readme : kReadmes) {
+    int rows = 0;
+    for (const std::string &l : linesOf(readme)) {
+      std::vector<bool> q;
+      std::vector<std::string> c = cells(l, &q);
+      if (l.rfind("| ", 0) != 0 || c.size() < 4 || !q[1] || c[1].find(".txt") == std::string::npos)
+        continue;
+      ++rows;
+      EXPECT_EQ(run(slurp(std::string(EXAMPLES) + "/" + c[1])).out, c[3]) << readme << ": " << c[1];
+    }
+    EXPECT_GT(rows, 0) << readme << ": no table of examples found";
+  }
+}
+
+// The shell sessions that run tally: blocks of indented lines "$ command",
+// each followed by the lines it prints. A block runs in the scratch folder,
+// a command at a time.
+TEST(Documents, Sessions) {
+  const std::string ex = std::string(EXAMPLES) + "/";
+  for (const char *readme : kReadmes) {
+    std::vector<std::string> ls = linesOf(readme);
+    int sessions = 0;
+    for (std::size_t i = 0; i < ls.size(); ++i) {
+      std::vector<std::pair<std::string, std::string>> block;  // command, what it prints
+      for (; i < ls.size() && ls[i].rfind("    ", 0) == 0; ++i)
+        if (ls[i].rfind("    $ ", 0) == 0) block.push_back({ls[i].substr(6), ""});
+        else if (!block.empty()) block.back().second += ls[i].substr(4) + "\n";
+      bool tally = false;
+      for (auto &c : block) tally |= c.first.find("build/release/tally") != std::string::npos;
+      if (!tally) continue;
+      ++sessions;
+      for (auto [cmd, want] : block) {
+        for (std::size_t at; (at = cmd.find("build/release/tally")) != std::string::npos;)
+          cmd.replace(at, 19, "$E \"$T\"");
+        for (std::size_t at = 0; (at = cmd.find("examples/", at)) != std::string::npos;)
+          cmd.replace(at, 9, ex), at += ex.size();
+        Result r = sh("cd '" + dir() + "' && " + cmd);
+        while (!r.out.empty() && r.out.back() == '\n') r.out.pop_back();
+        while (!want.empty() && want.back() == '\n') want.pop_back();
+        EXPECT_EQ(r.out, want) << readme << ": " << cmd;
+        EXPECT_EQ(r.err, "") << readme << ": " << cmd;
+      }
+    }
+    EXPECT_GT(sessions, 0) << readme << ": no session that runs tally found";
   }
 }
 
