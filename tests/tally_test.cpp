@@ -623,6 +623,19 @@ TEST(Live, LongTokensAndCutsThroughAPipe) {
   }
 }
 
+// A value of 13 bytes, past the range at its last digit, whose digits the
+// end of a small buffer (the 65- and 128-byte builds) cuts at each of its
+// bytes, with the writer holding the pipe open after it: the digits before
+// the cut count as much as those after it.
+TEST(Live, ValuesCutByASmallBuffer) {
+  for (int gap = 40; gap <= 135; ++gap)
+    for (const char *v : {"0002147483648", "-002147483649"}) {
+      std::string in = "0 0 1" + std::string(gap, ' ') + v;  // a fault waits 5 s: stop at one
+      ASSERT_EQ(model::differs(livePipe({in}, 0ms), model::expected(in)), "")
+          << gap << " spaces, then " << v;
+    }
+}
+
 // A bad token is shown once its first 13 bytes are in, even if it goes on
 // later: the writer holds the pipe open after them.
 TEST(Live, BadTokenNeedsOnly13Bytes) {
