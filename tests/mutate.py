@@ -25,7 +25,7 @@ options:
   --seed S                the draw (default 1)
   --jobs J                mutants at a time (default 4)
   --env NAME=VALUE        for the suite's runs, e.g. TALLY_SANITIZED=1; repeatable
-  --only LINE:OLD:NEW     one mutant: OLD replaced by NEW on LINE
+  --only "LINE:OLD=>NEW"  one mutant: the first OLD on LINE replaced by NEW
   --keep DIR              keep every mutant's source in DIR
 Output: a line per mutant (line, change, KILLED and the first failing test,
 SURVIVED, NOBUILD or TIMEOUT), then the counts.
@@ -145,7 +145,10 @@ def main():
         env[k] = v
 
     if a.only:
-        no, old, new = a.only.split(":", 2)
+        no, _, change = a.only.partition(":")
+        old, sep, new = change.partition("=>")
+        if not no.isdigit() or not sep:
+            sys.exit("mutate: --only takes LINE:OLD=>NEW")
         no = int(no)
         at = lines[no - 1].find(old)
         if at < 0:
