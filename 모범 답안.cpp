@@ -86,8 +86,9 @@ GNU(always_inline) inline int get(const char *w, int i);  // the reader's fast p
 // GCC and Clang check the format of every message from here on.
 GNU(format(printf, 1, 2)) static void die(const char *f, ...);
 
-// Index of the lowest set bit of x != 0, O(1): the compiler's instruction
-// where there is one, else a de Bruijn multiply that any C++17 compiler takes.
+// Returns the index of the lowest set bit of x != 0, in O(1): the compiler's
+// instruction where there is one, else a de Bruijn multiply that any C++17
+// compiler takes.
 static int ctz(std::uint64_t x) {
 #if defined(__GNUC__) && !defined(TALLY_PORTABLE)  // GCC and Clang
   return __builtin_ctzll(x);
@@ -127,7 +128,7 @@ static int tally(std::pair<int, int> key) {
 }
 
 // Puts key in the batch; when Q is full, or not yet made, tallies it first and
-// makes room for the next one. The largest count it made, or 0.
+// makes room for the next one. Returns the largest count it made, or 0.
 static int batch(std::pair<int, int> key) {
   int top = 0;
   if (Q.size() == Q.capacity()) top = drain(), Q.reserve(std::max(BATCH, A.size() / SHARE));
@@ -155,9 +156,9 @@ static int drain() {
   return top;
 }
 
-// Input reader: formatted extraction of an int, as `std::cin >> v` does it in
-// the classic locale, over a buffer of SZ bytes (64 KiB). O(1) per byte. CI's
-// small builds and fuzz/run make it small, so that short inputs reach every refill.
+// The input reader extracts ints as `std::cin >> v` does in the classic
+// locale, over a buffer of SZ bytes (64 KiB), in O(1) per byte. CI's small
+// builds and fuzz/run make the buffer small, so that short inputs reach every refill.
 #ifndef TALLY_N
 #define TALLY_N (1 << 16)
 #endif
@@ -190,19 +191,20 @@ static std::uint64_t most(bool neg) { return neg ? 1ull << 31 : INT_MAX; }
 [[noreturn]] static void ends(const char *w, int i);
 [[noreturn]] static void bad(const char *w, int i, const char *s, const char *fault);
 
-// How std::cin delivers bytes, learnt by fill() at its first read that finds
-// none at hand although the input goes on.
+// How std::cin delivers bytes. fill() learns it at its first read that finds
+// no byte at hand although the input goes on.
 enum Way { HAND, FILED, LIVE };
 static Way way = HAND;
 
-// std::cin holds bytes at hand: take them (readsome), waiting (peek) while
-// none has arrived. libstdc++ and MSVC's library hold a whole block of a file,
-// or what has reached a pipe. 0 at the end. What in_avail reports is a hint:
-// a count promises that many bytes, so fewer means that a read found the end
-// (`end`: a Ctrl-D typed ahead on a terminal, with lines after it); -1 only
-// guesses the end (a file under /proc reports size 0), and the end is what a
-// read says. A library that reports nothing at hand even after peek has seen
-// a byte keeps no bytes of its own: fill() learns here how to read it.
+// Takes the bytes that std::cin holds at hand (readsome), and waits (peek)
+// while none has arrived; returns 0 at the end. libstdc++ and MSVC's library
+// hold a whole block of a file, or what has reached a pipe. What in_avail
+// reports is a hint: a count promises that many bytes, so fewer means that a
+// read found the end (`end`: a Ctrl-D typed ahead on a terminal, with lines
+// after it); -1 only guesses the end (a file under /proc reports size 0), and
+// the end is what a read says. A library that reports nothing at hand even
+// after peek has seen a byte keeps no bytes of its own: fill() learns here how
+// to read it.
 static std::size_t hand(char *q, std::size_t room, bool &end) {
   if (std::streamsize a = std::cin.rdbuf()->in_avail(); a > 0) {
     std::streamsize r = std::cin.readsome(q, room);
@@ -227,7 +229,7 @@ static std::size_t filed(char *q, std::size_t room) { return std::fread(q, 1, ro
 // bytes so far (a sign, digits), on through the whitespace before it, its sign
 // and its digits, to the byte that ends it or the digit that puts it past
 // every int: one value per call. After the last value, the byte that ends it is
-// the last one read. `end`: getc found the end of input (or an error).
+// the last one read. `end` says that getc found the end of input, or an error.
 static std::size_t live(char *q, std::size_t room, bool run, bool &end) {
   std::size_t r = 0;
   int c = 0;
@@ -253,8 +255,8 @@ static std::size_t live(char *q, std::size_t room, bool run, bool &end) {
   return r;
 }
 
-// Standard input as the reader takes it, and running out of memory as one
-// line and status 1 (std::map's new calls the handler), not an abort.
+// Sets up standard input as the reader takes it, and makes running out of
+// memory one line and status 1 (std::map's new calls the handler), not an abort.
 static void setup() {
 #ifdef _WIN32
   _setmode(_fileno(stdin), _O_BINARY);  // text mode would drop CRs and stop at a Ctrl-Z byte
@@ -302,9 +304,10 @@ static void giveBack() {
   if (way == FILED) std::fseek(stdin, p - e, SEEK_CUR);
 }
 
-// The token at p can be parsed: a byte that ends it has arrived, the input
-// has ended, or its digits are already past every int, so that no byte to
-// come can change its verdict (bad() then waits for what its message shows).
+// Says whether the token at p can be parsed: a byte that ends it has
+// arrived, the input has ended, or its digits are already past every int, so
+// that no byte to come can change its verdict (bad() then waits for what its
+// message shows).
 static bool whole() {
   if (p == e) return ended;
   const char *d = p + sign(*p), *q = d;
@@ -315,8 +318,8 @@ static bool whole() {
   return v > m;
 }
 
-// Bytes q[0..7] as a number, q[0] the lowest: one load where the machine is
-// little-endian (the test folds to a constant), byte by byte elsewhere.
+// Returns bytes q[0..7] as a number, q[0] the lowest: one load where the
+// machine is little-endian (the test folds to a constant), byte by byte elsewhere.
 static std::uint64_t word(const char *q) {
   std::uint64_t x, one = 1;
   unsigned char lo;
@@ -326,19 +329,19 @@ static std::uint64_t word(const char *q) {
   return by(0) | by(1) | by(2) | by(3) | by(4) | by(5) | by(6) | by(7);
 }
 
-// Eight digits at once, as fast number parsers do it; x holds 8 bytes of the
-// input, the first in its lowest byte. How many bytes, from the first, are
-// digits: c is one when the high nibbles of c and of c + 6 are both 3. A carry
-// out of a byte only disturbs the bytes after it, which do not count.
+// Counts how many of the 8 input bytes in x, from the first (its lowest
+// byte), are digits, eight at once as fast number parsers do: a byte c is a
+// digit when the high nibbles of c and of c + 6 are both 3. A carry out of a
+// byte only disturbs the bytes after it, which do not count.
 static int digits(std::uint64_t x) {
   const std::uint64_t F = 0xF0F0F0F0F0F0F0F0;
   std::uint64_t m = ((x & F) | ((x + 0x0606060606060606) & F) >> 4) ^ 0x3333333333333333;
   return m ? ctz(m) >> 3 : 8;
 }
 
-// The value of the first d (1 to 8) digits of x: shifted up until the last of
-// them is the top byte, so that the emptied low bytes act as leading zeros,
-// then neighbours merge: pairs (* 10), quads (* 100), the octet (* 10^4).
+// Returns the value of the first d (1 to 8) digits of x. They are shifted up
+// until the last of them is the top byte, so that the emptied low bytes act as
+// leading zeros; then neighbours merge: pairs (* 10), quads (* 100), the octet (* 10^4).
 static std::uint64_t value(std::uint64_t x, int d) {
   x = (x & 0x0F0F0F0F0F0F0F0F) << (64 - 8 * d);
   x = (x * 10 + (x >> 8)) & 0x00FF00FF00FF00FF;
@@ -346,9 +349,9 @@ static std::uint64_t value(std::uint64_t x, int d) {
   return (x * 10000 + (x >> 32)) & 0xFFFFFFFF;
 }
 
-// The digits of the token at s have reached e: keeps its first bytes for a
-// message (get() began it with TAIL of them in B, as it has no end there) and
-// reads on through the rest, x so far, but never past a digit past every int.
+// Called when the digits of the token at s reach e: keeps its first bytes for
+// a message (get() began it with TAIL of them in B, as it has no end there),
+// and reads on through the rest, x so far, but never past a digit past every int.
 static std::uint64_t rest(const char *&s, std::uint64_t x, bool neg) {
   while (!ended && p == e && x <= most(neg)) {
     if (s != TOK) std::memcpy(TOK, s, sizeof TOK), s = TOK;
@@ -358,7 +361,7 @@ static std::uint64_t rest(const char *&s, std::uint64_t x, bool neg) {
   return x;
 }
 
-// The next int of the input; `w` and `i` name it in a message.
+// Reads the next int of the input; `w` and `i` name it in a message.
 inline int get(const char *w, int i) {
   for (;;) {  // skip whitespace, counting lines; refill only where the value is cut
     for (; unsigned c = WS[(unsigned char)*p]; ++p) lines += c >> 1;
@@ -393,8 +396,8 @@ static const char *why() {
   return std::strerror(errno);
 }
 
-// Failure: one line on stderr, "tally: " and the message, written at once so
-// that runs sharing stderr never mix their lines; exit status 1, nothing on stdout.
+// Fails: writes one line on stderr, "tally: " and the message, at once, so that
+// runs sharing stderr never mix their lines; exits with status 1, nothing on stdout.
 static void die(const char *f, ...) {
   static const char who[] = "tally: ";
   const int h = sizeof who - 1;
@@ -410,9 +413,9 @@ static void die(const char *f, ...) {
   std::exit(1);
 }
 
-// Up to SHOW bytes of [s, t) that make the token at s, quoted, "..." if cut;
-// bytes other than printable ASCII, and " and \, as \xNN: a message never
-// echoes raw input.
+// Returns, quoted, up to SHOW bytes of [s, t) that make the token at s, with
+// "..." if it is cut; bytes other than printable ASCII, and " and \, become
+// \xNN: a message never echoes raw input.
 static const char *show(const char *s, const char *t) {
   static char o[1 + 4 * SHOW + 3 + 2];  // ", SHOW bytes of 4 at most, ..., " and NUL
   char *q = o;
@@ -428,7 +431,7 @@ static const char *show(const char *s, const char *t) {
   return o;
 }
 
-// The name of a value in a message: w, or "w of point i" for i > 0.
+// Returns the name of a value for a message: w, or "w of point i" for i > 0.
 static const char *name(const char *w, int i) {
   static char nm[32];
   if (i) std::snprintf(nm, sizeof nm, "%s of point %d", w, i);
@@ -436,13 +439,14 @@ static const char *name(const char *w, int i) {
   return nm;
 }
 
-// The input ended before the value that w and i name: on its last line, the
-// one that holds its last byte.
+// Fails because the input ended before the value that w and i name. The
+// message names the input's last line, the one that holds its last byte.
 static void ends(const char *w, int i) {
   die("line %lld: input ends before %s", lines + !nl, name(w, i));
 }
 
-// The token at s (in B, or its first bytes in TOK) is not a value: `fault`.
+// Fails because the token at s (in B, or its first bytes in TOK) is not a
+// value; `fault` says why.
 static void bad(const char *w, int i, const char *s, const char *fault) {
   // Show the token as the whole input would: wait for its first SHOW + 1 bytes or its end.
   while (s != TOK && !ended && e - s < SHOW + 1 && std::none_of(s, (const char *)e, sp))
