@@ -35,6 +35,7 @@ import os
 import random
 import re
 import shlex
+import signal
 import subprocess
 import sys
 import tempfile
@@ -117,11 +118,15 @@ def mutants(lines, lo, hi):
 
 
 def run(cmd, env=None, timeout=None):
+    """Status and output of cmd, or None on timeout, when its whole process group is killed."""
+    p = subprocess.Popen(cmd, env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
+                         errors="replace", start_new_session=True)
     try:
-        p = subprocess.run(cmd, env=env, timeout=timeout, capture_output=True, text=True,
-                           errors="replace", start_new_session=True)
-        return p.returncode, p.stdout + p.stderr
+        out, _ = p.communicate(timeout=timeout)
+        return p.returncode, out
     except subprocess.TimeoutExpired:
+        os.killpg(p.pid, signal.SIGKILL)  # the suite and every tally it started
+        p.communicate()
         return None, ""
 
 
