@@ -628,12 +628,14 @@ TEST(Live, LongTokensAndCutsThroughAPipe) {
 // bytes, with the writer holding the pipe open after it: the digits before
 // the cut count as much as those after it.
 TEST(Live, ValuesCutByASmallBuffer) {
-  for (int gap = 40; gap <= 135; ++gap)
-    for (const char *v : {"0002147483648", "-002147483649"}) {
-      std::string in = "0 0 1" + std::string(gap, ' ') + v;  // a fault waits 5 s: stop at one
-      ASSERT_EQ(model::differs(livePipe({in}, 0ms), model::expected(in)), "")
-          << gap << " spaces, then " << v;
-    }
+  // The gaps that put a cut in the value: 54-61 and 119-126 with 65 bytes, 111-118 with 128.
+  for (auto [from, to] : {std::pair{50, 65}, std::pair{108, 128}})
+    for (int gap = from; gap <= to; ++gap)
+      for (const char *v : {"0002147483648", "-002147483649"}) {
+        std::string in = "0 0 1" + std::string(gap, ' ') + v;  // a fault waits 5 s: stop at one
+        ASSERT_EQ(model::differs(livePipe({in}, 0ms), model::expected(in)), "")
+            << gap << " spaces, then " << v;
+      }
 }
 
 // A bad token is shown once its first 13 bytes are in, even if it goes on
