@@ -93,8 +93,8 @@ static void write(ll x0, ll y0, const std::vector<P> &pts) {
   out += std::to_string(pts.size()) + '\n';
   for (const P &p : pts) {
     ll dx = p.first - x0, dy = p.second - y0;
-    if (!fits(p.first) || !fits(p.second) || (!dx && !dy) || dx < -MAX_OFFSET ||
-        dx > MAX_OFFSET || dy < -MAX_OFFSET || dy > MAX_OFFSET)
+    if (!fits(p.first) || !fits(p.second) || (!dx && !dy) || dx < -MAX_OFFSET || dx > MAX_OFFSET ||
+        dy < -MAX_OFFSET || dy > MAX_OFFSET)
       fail("point (" + std::to_string(p.first) + ", " + std::to_string(p.second) +
            ") is not valid from (" + std::to_string(x0) + ", " + std::to_string(y0) + ")");
     out += std::to_string(p.first) + ' ' + std::to_string(p.second) + '\n';
@@ -132,8 +132,9 @@ int main(int argc, char **argv) {
     for (std::size_t i = 2; i < a.size(); i += 3) {
       ll dx = a[i], dy = a[i + 1], c = a[i + 2];
       if (c < 0 || c > MAX_N) fail("dirs: C must be in 0.." + std::to_string(MAX_N));
-      ll k = std::min(dx ? most(x0, dx) : MAX_V, dy ? most(y0, dy) : MAX_V);
-      if ((!dx && !dy) || k < 1) fail("dirs: no point on direction " + std::to_string(dx) + " " + std::to_string(dy));
+      ll k = std::min(most(x0, dx), most(y0, dy));
+      if ((!dx && !dy) || k < 1)
+        fail("dirs: no point on direction " + std::to_string(dx) + " " + std::to_string(dy));
       for (ll j = 0; j < c; ++j) {
         ll m = uni(1, k);
         pts.push_back({x0 + m * dx, y0 + m * dy});

@@ -83,7 +83,7 @@ def mutants(lines, lo, hi):
         toks = [(m.group(), m.start(), m.end()) for m in TOKEN.finditer(code)]
         for k, (t, a, b) in enumerate(toks):
             prev = toks[k - 1][0] if k else ""
-            binary = prev and (prev[-1].isalnum() or prev in (")", "]", "_") or prev[-1] == "_")
+            binary = bool(prev) and (prev[-1].isalnum() or prev[-1] in ")]_")
             news = []
             if t in REL and binary:
                 if t in ("<", ">") and "template" in code:

@@ -722,46 +722,32 @@ TEST(Live, NonBlockingInput) {
 }
 
 // Runs one after another on one open file each take their own instance, as
-// with head: tally leaves the offset just past the last value it used.
+// with head: tally leaves the offset just past the last value it used, from
+// the start of the file and from a later offset. The command reads the file
+// on its standard input.
 TEST(Live, RunsShareOneFile) {
   std::string big = "0 0 20000\n";
   for (int k = 1; k <= 20000; ++k) big += std::to_string(k) + ' ' + std::to_string(-k) + '\n';
+  const std::string two = "$E \"$T\"; echo; $E \"$T\"; echo; cat", one = "$E \"$T\"; cat",
+                    skip1 = "dd bs=1 count=1 of=/dev/null 2>/dev/null; ";
   const struct {
     const char *what;
-    std::string input, out;
+    std::string cmd, input, out;
   } cases[] = {
-      {"short", "0 0 3 1 1 2 2 -1 -1\n0 0 1 5 5\n", "2\n1\n\n"},
-      {"n <= 0", "3 4 -5 0 0 2 1 1 2 2 rest", "0\n2\n rest"},
-      {"longer than the buffer", big + "0 0 2 1 2 2 4\n", "20000\n2\n\n"},
-      {"short, then longer than the buffer", "0 0 2 1 2 2 4\n" + big, "2\n20000\n\n"},
-      {"CR LF line ends", "0 0 3 1 1 2 2 -1 -1\r\n0 0 2\r\n5 5\r\n-3 -3\r\n", "2\n1\n\r\n"},
-      {"a sign ends the last value", "0 0 1 1 1-5 0 0 rest", "1\n0\n rest"},
+      {"short", two, "0 0 3 1 1 2 2 -1 -1\n0 0 1 5 5\n", "2\n1\n\n"},
+      {"n <= 0", two, "3 4 -5 0 0 2 1 1 2 2 rest", "0\n2\n rest"},
+      {"longer than the buffer", two, big + "0 0 2 1 2 2 4\n", "20000\n2\n\n"},
+      {"short, then longer than the buffer", two, "0 0 2 1 2 2 4\n" + big, "2\n20000\n\n"},
+      {"CR LF line ends", two, "0 0 3 1 1 2 2 -1 -1\r\n0 0 2\r\n5 5\r\n-3 -3\r\n", "2\n1\n\r\n"},
+      {"a sign ends the last value", two, "0 0 1 1 1-5 0 0 rest", "1\n0\n rest"},
+      {"one run, then the rest", one, "0 0 1 1 1 rest", "1 rest"},
+      {"one run, then the rest, CR LF", one, "0 0 1\r\n1 1\r\nrest", "1\r\nrest"},
+      {"from offset 1", skip1 + "$E \"$T\"", "50 0 2 1 1 2 2", "2"},
+      {"from offset 1, then the rest", skip1 + one, "50 0 2 1 1 2 2 tail", "2 tail"},
   };
   for (const auto &c : cases) {
     spit(dir() + "shared", c.input);
-    Result r = sh("{ $E \"$T\"; echo; $E \"$T\"; echo; cat; } <'" + dir() + "shared'");
-    EXPECT_EQ(r.out, c.out) << c.what;
-    EXPECT_EQ(r.err, "") << c.what;
-    EXPECT_EQ(r.code, 0) << c.what;
-  }
-}
-
-// One run on a file leaves the offset just past the last value, from the
-// start of the file and from a later offset: what the next reader gets.
-TEST(Live, OneRunLeavesTheRestOfAFile) {
-  const struct {
-    const char *what, *cmd, *input, *out;
-  } cases[] = {
-      {"from the start", "$E \"$T\"; cat", "0 0 1 1 1 rest", "1 rest"},
-      {"from the start, CR LF", "$E \"$T\"; cat", "0 0 1\r\n1 1\r\nrest", "1\r\nrest"},
-      {"from offset 1", "dd bs=1 count=1 of=/dev/null 2>/dev/null; $E \"$T\"", "50 0 2 1 1 2 2",
-       "2"},
-      {"from offset 1, then the rest", "dd bs=1 count=1 of=/dev/null 2>/dev/null; $E \"$T\"; cat",
-       "50 0 2 1 1 2 2 tail", "2 tail"},
-  };
-  for (const auto &c : cases) {
-    spit(dir() + "shared", c.input);
-    Result r = sh(std::string("{ ") + c.cmd + "; } <'" + dir() + "shared'");
+    Result r = sh("{ " + c.cmd + "; } <'" + dir() + "shared'");
     EXPECT_EQ(r.out, c.out) << c.what;
     EXPECT_EQ(r.err, "") << c.what;
     EXPECT_EQ(r.code, 0) << c.what;
