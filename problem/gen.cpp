@@ -17,6 +17,9 @@
 //                           point, at multiples up to 10^5
 //   distinct TAG N          N points whose direction keys are all different
 //   axes TAG N              N points on the two axes through a random reference point
+//   line TAG N A C S        N points with offsets (dx, A dx + C), dx running over
+//                           N multiples of S about 0, from a random reference
+//                           point; with C = +-1 every key is different
 //
 // TAG is any word: change it to get another instance of the same shape.
 // Exit status 2, and a line on stderr, for arguments that make no valid instance.
@@ -104,7 +107,7 @@ static void write(ll x0, ll y0, const std::vector<P> &pts) {
 }
 
 int main(int argc, char **argv) {
-  if (argc < 2) fail("usage: gen rand|dirs|pts|few|distinct|axes ARGS...");
+  if (argc < 2) fail("usage: gen rand|dirs|pts|few|distinct|axes|line ARGS...");
   std::string all;  // the seed: every argument, each ended by a NUL
   for (int i = 1; i < argc; ++i) all += std::string(argv[i]) + '\0';
   std::seed_seq seq(all.begin(), all.end());
@@ -193,6 +196,14 @@ int main(int argc, char **argv) {
       ll k = uni(-1000000000, 1000000000);
       if (k) pts.push_back(uni(0, 1) ? P{x0 + k, y0} : P{x0, y0 + k});
     }
+  } else if (kind == "line") {
+    need(4);
+    ll n = a[0], m = a[1], c = a[2], s = a[3];
+    if (s < 1) fail("line: S must be at least 1");
+    x0 = uni(-1000000000, 1000000000), y0 = uni(-1000000000, 1000000000);
+    for (ll t = -(n / 2); ll(pts.size()) < n; ++t)
+      if (t || c) pts.push_back({x0 + t * s, y0 + m * t * s + c});
+    shuffle(pts);
   } else {
     fail("unknown kind: " + kind);
   }
