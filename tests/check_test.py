@@ -90,6 +90,31 @@ class Submissions(unittest.TestCase):
         self.assertEqual(code, 0, stdout)
 
 
+class Readmes(unittest.TestCase):
+    """The session of check that each README shows is what check prints, times aside."""
+
+    def test_sessions(self):
+        root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+        times = re.compile(r"\d+\.\d+ s")
+        for readme in ("README.md", "README.ko.md"):
+            with self.subTest(readme), tempfile.TemporaryDirectory() as d:
+                lines = slurp(os.path.join(root, readme)).split("\n")
+                at = next(i for i, l in enumerate(lines) if l.startswith("    $ build/package/bin/check "))
+                cmd, want = lines[at][6:], []
+                for l in lines[at + 1:]:
+                    if l and not l.startswith("    "):
+                        break
+                    want.append(l[4:])
+                # The paths of the repository, from a scratch folder: what check writes goes there.
+                os.makedirs(os.path.join(d, "build"))
+                os.symlink(PKG, os.path.join(d, "build", "package"))
+                for name in ("problem", "examples"):
+                    os.symlink(os.path.join(root, name), os.path.join(d, name))
+                p = subprocess.run(cmd, shell=True, cwd=d, capture_output=True, text=True, timeout=300)
+                self.assertEqual(times.sub("T s", p.stdout).rstrip("\n"),
+                                 times.sub("T s", "\n".join(want)).rstrip("\n"), readme)
+
+
 class Verdicts(unittest.TestCase):
     """Solutions written here, one for each way to fail."""
 

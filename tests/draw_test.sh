@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# draw_test.sh: examples/draw INSTANCE draws beside the instance and leaves
+# every file of the repository as it was; a PNG that the repository holds is
+# refused. Status 77 (skipped) without gnuplot or git, or when the suite runs
+# against another build of tally, which this test does not use.
+set -euo pipefail
+[ -z "${TALLY_BIN:-}" ] || { echo "skipped: runs against the suite's own build only"; exit 77; }
+command -v gnuplot >/dev/null && command -v git >/dev/null || { echo "skipped: needs gnuplot and git"; exit 77; }
+root=$(cd "$(dirname "$0")/.." && pwd)
+git -C "$root" rev-parse --is-inside-work-tree >/dev/null 2>&1 || { echo "skipped: not a git work tree"; exit 77; }
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+state() { git -C "$root" status --porcelain --ignored=no; git -C "$root" ls-files -s examples; sha256sum "$root"/examples/*; }
+state >"$tmp/before"
+status=0
+cp "$root/examples/road.txt" "$tmp/mine.txt"
+"$root/examples/draw" "$tmp/mine.txt" >"$tmp/log" 2>&1 || { echo "draw mine.txt failed:"; cat "$tmp/log"; status=1; }
+[ -s "$tmp/mine.png" ] || { echo "no mine.png beside mine.txt"; status=1; }
+"$root/examples/draw" --lang ko "$tmp/mine.txt" "$tmp/named.png" >"$tmp/log" 2>&1 && [ -s "$tmp/named.png" ] ||
+  { echo "draw --lang ko to a named PNG failed:"; cat "$tmp/log"; status=1; }
+# The README's own example, on the repository's instance: road.png beside it, ignored by git.
+had=0
+[ ! -e "$root/examples/road.png" ] || had=1
+"$root/examples/draw" "$root/examples/road.txt" >"$tmp/log" 2>&1 || { echo "draw examples/road.txt failed:"; cat "$tmp/log"; status=1; }
+[ -s "$root/examples/road.png" ] || { echo "no road.png beside road.txt"; status=1; }
+[ $had = 1 ] || rm -f "$root/examples/road.png"
+for args in "$root/examples/keys.txt" "$tmp/mine.txt $root/examples/keys.png" "--lang ko $tmp/mine.txt $root/examples/keys.ko.png"; do
+  # shellcheck disable=SC2086 # the arguments are words
+  if "$root/examples/draw" $args >"$tmp/log" 2>&1; then rc=0; else rc=$?; fi
+  [ $rc = 2 ] && grep -q "is a file of the repository" "$tmp/log" ||
+    { echo "draw $args: status $rc, expected 2 and a refusal:"; cat "$tmp/log"; status=1; }
+done
+state >"$tmp/after"
+diff "$tmp/before" "$tmp/after" || { echo "the repository changed"; status=1; }
+[ $status = 0 ] && echo "ok"
+exit $status
