@@ -158,16 +158,13 @@ class Solution:
                 p.wait(timeout=TIME_LIMIT)
             except subprocess.TimeoutExpired:
                 timed_out = True
-                try:
+            finally:  # also on Ctrl-C: the solution is in a session of its own, out of its reach
+                took = time.monotonic() - start
+                try:  # the solution, where it runs on, and whatever it left running in its group
                     os.killpg(p.pid, signal.SIGKILL)
-                except ProcessLookupError:
+                except (ProcessLookupError, PermissionError):
                     pass
                 p.wait()
-            took = time.monotonic() - start
-            try:  # whatever the solution left running in its group
-                os.killpg(p.pid, signal.SIGKILL)
-            except (ProcessLookupError, PermissionError):
-                pass
         with open(out_path, "rb") as f:
             out = f.read(OUTPUT_LIMIT + 1)
         with open(err_path, "rb") as f:
@@ -359,8 +356,8 @@ def draw_hint(out, text):
     draw = os.path.join(ROOT, "examples", "draw")
     if len(parse(text)[2]) > 40 or not os.path.exists(draw) or shutil.which("gnuplot") is None:
         return
-    rel = os.path.relpath(draw) if os.path.realpath(os.getcwd()).startswith(os.path.realpath(ROOT) + os.sep) or \
-        os.path.realpath(os.getcwd()) == os.path.realpath(ROOT) else draw
+    here = os.path.join("examples", "draw")  # short where it is the same script
+    rel = here if os.path.exists(here) and os.path.samefile(here, draw) else draw
     if out:
         png = os.path.splitext(out)[0] + ".png"
         print(f"\nTo draw it: {shlex.quote(rel)} {shlex.quote(out)} {shlex.quote(png)}")
