@@ -37,7 +37,9 @@ def tokens(b):
     return b.decode().split()
 
 
-class Submissions(unittest.TestCase):
+class Scratch(unittest.TestCase):
+    """A test with a scratch folder of its own, self.dir."""
+
     def setUp(self):
         self.tmp = tempfile.TemporaryDirectory()
         self.dir = self.tmp.name
@@ -45,6 +47,8 @@ class Submissions(unittest.TestCase):
     def tearDown(self):
         self.tmp.cleanup()
 
+
+class Submissions(Scratch):
     def submission(self, kind):
         d = os.path.join(SUBS, kind)
         return [os.path.join(d, f) for f in sorted(os.listdir(d))]
@@ -115,15 +119,8 @@ class Readmes(unittest.TestCase):
                                  times.sub("T s", "\n".join(want)).rstrip("\n"), readme)
 
 
-class Verdicts(unittest.TestCase):
+class Verdicts(Scratch):
     """Solutions written here, one for each way to fail."""
-
-    def setUp(self):
-        self.tmp = tempfile.TemporaryDirectory()
-        self.dir = self.tmp.name
-
-    def tearDown(self):
-        self.tmp.cleanup()
 
     def source(self, name, text):
         path = os.path.join(self.dir, name)
