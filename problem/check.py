@@ -463,13 +463,13 @@ def run(a, work):
     if first is None:
         print(f"\naccepted: every test of {len(tests)} passed")
         if a.random:
-            return search(a, sol, oracle, work, started)
+            return search(a, sol, oracle, started)
         return 0
     name, v, t, ans, out = first
     print(f"\n{v} on {name}" + (f" ({rejected} tests rejected it)" if a.all else ""))
     if v != WRONG:
         with open(t) as f:
-            print(f"({v} is not shrunk: the test has {parse(f.read())[2].__len__()} points)")
+            print(f"({v} is not shrunk: the test has {len(parse(f.read())[2])} points)")
         return 1
     with open(t) as f:
         text = f.read()
@@ -497,11 +497,10 @@ def report_shrink(a, sol, oracle, text, started):
     draw_hint(a.out, small)
 
 
-def search(a, sol, oracle, work, started):
+def search(a, sol, oracle, started):
     rng = random.Random(a.seed)
-    path = os.path.join(work, "random.in")
     tried = 0
-    for i in range(a.random):
+    for _ in range(a.random):
         for args in families(rng):
             tried += 1
             progress.say(f"random: {tried} instances, seed {a.seed}")
@@ -512,15 +511,13 @@ def search(a, sol, oracle, work, started):
             ans = oracle.check(text)
             if ans is None:
                 continue
-            v, reason, took, out = judge(sol, oracle.path, ans)
+            v, reason, _, _ = judge(sol, oracle.path, ans)
             if v == ACCEPTED:
                 continue
             progress.done()
-            print(f"\n{v} on a random instance ({' '.join(args[:1])} family, {len(parse(text)[2])} points, "
+            print(f"\n{v} on a random instance ({args[0]} family, {len(parse(text)[2])} points, "
                   f"instance {tried} of seed {a.seed}): {reason}")
             if v != WRONG:
-                with open(path, "w") as f:
-                    f.write(text)
                 print("(not shrunk)\n")
                 print(text, end="")
                 return 1
