@@ -1,33 +1,27 @@
-// gen KIND ARGS...: writes one instance of the exercise, in the exact format
-// the validator accepts, to standard output. The same arguments give the same
-// bytes with every compiler and standard library: the random numbers come
-// from std::mt19937_64, seeded from all the arguments, and are mapped to
-// ranges and shuffled here, not by the library's distributions (which differ
-// between libraries).
+// gen FAMILY ARGS...: writes one instance of the exercise, in the exact format
+// the validator accepts, to standard output. The families, their arguments and
+// what each makes are the table `families` below; `gen --families` prints it.
 //
-//   rand TAG N R            N points of every kind within +-R of a random
-//                           reference point: random, on an axis, multiples
-//                           of an earlier direction, repeats of an earlier point
-//   dirs TAG X0 Y0 DX DY C [DX DY C]...
-//                           from (X0, Y0), C points on each direction (DX, DY),
-//                           each at a random multiple k >= 1 that keeps the
-//                           point and its offset in range; shuffled
-//   pts X0 Y0 [X Y]...      the points as given, in order
-//   few TAG N K             N points on K random rays from a random reference
-//                           point, at multiples up to 10^5
-//   distinct TAG N          N points whose direction keys are all different
-//   axes TAG N              N points on the two axes through a random reference point
-//   line TAG N A C S        N points with offsets (dx, A dx + C), dx running over
-//                           N multiples of S about 0, from a random reference
-//                           point; with C = +-1 every key is different
+//   gen --families           the families, a line each: name, arguments, what
+//   gen --small FAMILY TAG   a small instance of FAMILY (up to 12 points), its
+//                            arguments drawn from TAG: check's random search
+//   gen --limits             MAX_N MIN_V MAX_V MAX_OFFSET, from limits.h
 //
-// TAG is any word: change it to get another instance of the same shape.
+// The same arguments give the same bytes with every compiler and standard
+// library: the random numbers come from std::mt19937_64, seeded from all the
+// arguments, and are mapped to ranges and shuffled here, not by the library's
+// distributions (which differ between libraries). TAG is any word: change it
+// to get another instance of the same shape.
+//
+// In every instance of a random family one key has the most points alone:
+// where a draw ties, single() gives one of the tied keys a point more.
 // Exit status 2, and a line on stderr, for arguments that make no valid instance.
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <random>
 #include <set>
 #include <string>
@@ -38,13 +32,18 @@
 
 using ll = long long;
 using P = std::pair<ll, ll>;
+using Args = std::vector<ll>;
 
 static std::mt19937_64 rng;
+static ll X0, Y0;           // the reference point of the instance being made
+static std::vector<P> pts;  // its points
 
 [[noreturn]] static void fail(const std::string &why) {
   std::fprintf(stderr, "gen: %s\n", why.c_str());
   std::exit(2);
 }
+
+static std::string str(ll v) { return std::to_string(v); }
 
 // A uniform integer in [lo, hi]: the remainder of one 64-bit draw, whose bias
 // is below 2^-30 for every range used here.
@@ -52,6 +51,11 @@ static ll uni(ll lo, ll hi) {
   if (lo > hi) fail("empty range");
   std::uint64_t span = std::uint64_t(hi - lo) + 1;
   return lo + ll(rng() % span);
+}
+
+template <class T>
+static const T &pick(const std::vector<T> &v) {
+  return v[std::size_t(uni(0, ll(v.size()) - 1))];
 }
 
 template <class T>
@@ -79,133 +83,416 @@ static P key(ll dx, ll dy) {
   ll g = !dx || !dy ? dx + dy : gcd(dx, dy);
   return {dx / g, dy / g};
 }
+static P key(const P &p) { return key(p.first - X0, p.second - Y0); }
 
 static bool fits(ll v) { return v >= MIN_V && v <= MAX_V; }
 
-// The largest k >= 0 with x0 + k * d a value and |k * d| an offset.
-static ll most(ll x0, ll d) {
+// The largest k >= 0 with c + k * d a value and |k * d| an offset.
+static ll most(ll c, ll d) {
   if (!d) return MAX_V;
-  ll room = d > 0 ? std::min(MAX_V - x0, MAX_OFFSET) : std::min(x0 - MIN_V, MAX_OFFSET);
+  ll room = d > 0 ? std::min(MAX_V - c, MAX_OFFSET) : std::min(c - MIN_V, MAX_OFFSET);
   return room / (d < 0 ? -d : d);
 }
 
-static void write(ll x0, ll y0, const std::vector<P> &pts) {
-  if (!fits(x0) || !fits(y0)) fail("the reference point is out of the range of int");
-  if (ll(pts.size()) > MAX_N) fail("more than " + std::to_string(MAX_N) + " points");
-  std::string out = std::to_string(x0) + ' ' + std::to_string(y0) + '\n';
-  out += std::to_string(pts.size()) + '\n';
+// The largest multiple k of direction (dx, dy) that keeps a point in range from
+// the reference point; 0 where there is none.
+static ll reach(ll dx, ll dy) { return std::min(most(X0, dx), most(Y0, dy)); }
+
+// A point at a random multiple of direction (dx, dy), which must have one.
+static P along(ll dx, ll dy) {
+  ll m = uni(1, reach(dx, dy));
+  return {X0 + m * dx, Y0 + m * dy};
+}
+
+// Makes one key the winner alone: where the largest count is shared, one of
+// the tied keys gets one point more, a copy of one of its points, in place of
+// a point of a key with fewer (or, where every key ties, of another tied key),
+// so that the runner-up has one point less. O(n log k).
+static void single() {
+  std::map<P, std::vector<std::size_t>> at;  // key -> the indices of its points
+  for (std::size_t i = 0; i < pts.size(); ++i) at[key(pts[i])].push_back(i);
+  std::size_t top = 0;
+  for (auto &k : at) top = std::max(top, k.second.size());
+  std::vector<const std::vector<std::size_t> *> tied, fewer;
+  for (auto &k : at) (k.second.size() == top ? tied : fewer).push_back(&k.second);
+  if (tied.size() < 2) return;
+  std::size_t w = std::size_t(uni(0, ll(tied.size()) - 1));
+  const std::vector<std::size_t> *from = fewer.empty() ? nullptr : pick(fewer);
+  if (!from) {  // every key ties: another of them
+    std::size_t o = std::size_t(uni(0, ll(tied.size()) - 2));
+    from = tied[o + (o >= w)];
+  }
+  pts[pick(*from)] = pts[pick(*tied[w])];
+}
+
+// The counts of a winner alone, w, and of the rest, that sum to n: the first
+// other key has w - 1 and the rest 1 to w - 1, where n leaves room for that.
+static std::vector<ll> counts(ll n, ll w) {
+  std::vector<ll> c{std::min(n, w)};
+  for (ll left = n - c[0]; left > 0; left -= c.back())
+    c.push_back(c.size() == 1 ? std::min(left, w - 1) : uni(1, std::min(left, w - 1)));
+  return c;
+}
+
+// ---- the families ------------------------------------------------------------
+
+static void needs(const char *f, const Args &a, std::size_t k) {
+  if (a.size() != k) fail(std::string(f) + ": " + str(ll(k)) + " numbers expected after TAG");
+  if (a[0] < 0 || a[0] > MAX_N) fail(std::string(f) + ": N must be in 0.." + str(MAX_N));
+}
+
+static void pts_(const Args &a) {
+  if (a.size() < 2 || a.size() % 2) fail("pts: X0 Y0, then pairs X Y");
+  X0 = a[0], Y0 = a[1];
+  for (std::size_t i = 2; i < a.size(); i += 2) pts.push_back({a[i], a[i + 1]});
+}
+
+static void dirs(const Args &a) {
+  if (a.size() < 2 || (a.size() - 2) % 3) fail("dirs: X0 Y0, then triples DX DY C");
+  X0 = a[0], Y0 = a[1];
+  for (std::size_t i = 2; i < a.size(); i += 3) {
+    ll dx = a[i], dy = a[i + 1], c = a[i + 2];
+    if (c < 0 || c > MAX_N) fail("dirs: C must be in 0.." + str(MAX_N));
+    if ((!dx && !dy) || reach(dx, dy) < 1)
+      fail("dirs: no point on direction " + str(dx) + " " + str(dy));
+    for (ll j = 0; j < c; ++j) pts.push_back(along(dx, dy));
+  }
+  shuffle(pts);
+}
+
+static void rand_(const Args &a) {
+  needs("rand", a, 2);
+  ll n = a[0], r = a[1];
+  if (r < 1 || r > 1000000000) fail("rand: R must be in 1..10^9");
+  X0 = uni(-r, r), Y0 = uni(-r, r);
+  while (ll(pts.size()) < n) {
+    P p;
+    int mode = pts.empty() ? 0 : int(uni(0, 3));
+    if (mode == 0) {  // anywhere
+      p = {uni(X0 - r, X0 + r), uni(Y0 - r, Y0 + r)};
+    } else if (mode == 1) {  // on an axis, either half
+      ll k = uni(-r, r);
+      p = uni(0, 1) ? P{X0 + k, Y0} : P{X0, Y0 + k};
+    } else {  // the direction of an earlier point, at another multiple, or the point again
+      const P &q = pick(pts);
+      P d = key(q);
+      ll big = std::max(std::abs(d.first), std::abs(d.second));
+      ll m = mode == 3 ? 0 : uni(-r / big, r / big);
+      p = m ? P{X0 + m * d.first, Y0 + m * d.second} : q;
+    }
+    if (p != P{X0, Y0}) pts.push_back(p);
+  }
+  single();
+}
+
+static void few(const Args &a) {
+  needs("few", a, 2);
+  ll n = a[0], k = a[1];
+  if (k < 1) fail("few: K must be at least 1");
+  X0 = uni(-1000000, 1000000), Y0 = uni(-1000000, 1000000);
+  std::vector<P> rays;
+  while (ll(rays.size()) < k) {
+    ll dx = uni(-9, 9), dy = uni(-9, 9);
+    if (dx || dy) rays.push_back(key(dx, dy));
+  }
+  for (ll i = 0; i < n; ++i) {
+    const P &d = pick(rays);
+    ll m = uni(1, 100000);
+    pts.push_back({X0 + m * d.first, Y0 + m * d.second});
+  }
+  single();
+}
+
+static void distinct(const Args &a) {
+  needs("distinct", a, 1);
+  X0 = uni(-1000000000, 1000000000), Y0 = uni(-1000000000, 1000000000);
+  std::set<P> seen;
+  while (ll(pts.size()) < a[0]) {
+    ll dx = uni(-1000000000, 1000000000), dy = uni(-1000000000, 1000000000);
+    if ((dx || dy) && seen.insert(key(dx, dy)).second) pts.push_back({X0 + dx, Y0 + dy});
+  }
+  single();
+}
+
+static void axes(const Args &a) {
+  needs("axes", a, 1);
+  X0 = uni(-1000000000, 1000000000), Y0 = uni(-1000000000, 1000000000);
+  while (ll(pts.size()) < a[0]) {
+    ll k = uni(-1000000000, 1000000000);
+    if (k) pts.push_back(uni(0, 1) ? P{X0 + k, Y0} : P{X0, Y0 + k});
+  }
+  single();
+}
+
+static void line(const Args &a) {
+  needs("line", a, 4);
+  ll n = a[0], m = a[1], c = a[2], s = a[3];
+  if (s < 1) fail("line: S must be at least 1");
+  X0 = uni(-1000000000, 1000000000), Y0 = uni(-1000000000, 1000000000);
+  for (ll t = -(n / 2); ll(pts.size()) < n; ++t)
+    if (t || c) pts.push_back({X0 + t * s, Y0 + m * t * s + c});
+  shuffle(pts);
+  single();
+}
+
+// A component beyond +-2^30 with either sign, that keeps c + it a value and an offset.
+static ll far(ll c) {
+  const ll lo = (1LL << 30) + 1;
+  ll up = std::min(MAX_V - c, MAX_OFFSET), down = std::min(c - MIN_V, MAX_OFFSET);
+  return uni(0, 1) ? uni(lo, up) : -uni(lo, down);
+}
+
+static void far_(const Args &a) {
+  needs("far", a, 1);
+  ll n = a[0];
+  X0 = uni(-(1 << 20), 1 << 20), Y0 = uni(-(1 << 20), 1 << 20);
+  // The keys: far ones, whose one point in range is repeated, and up to 12
+  // small ones at random multiples, so that first components are far
+  // positive, far negative and small all at once. The winner has up to 8.
+  std::vector<ll> c = counts(n, std::max(2LL, std::min(n / 4, 8LL)));
+  std::set<P> seen;
+  int smalls = 0;
+  for (std::size_t i = 0; i < c.size(); ++i) {
+    bool small = i >= 2 && smalls < 12 && uni(0, 2) == 0;  // the winner and the runner-up are far
+    smalls += small;
+    P d;
+    do {
+      ll dx = small ? uni(-3, 3) : far(X0), dy = small ? uni(-3, 3) : far(Y0);
+      d = dx || dy ? key(dx, dy) : P{0, 0};
+    } while (d == P{0, 0} ||
+             (!small && (std::abs(d.first) <= 1 << 30 || std::abs(d.second) <= 1 << 30)) ||
+             !seen.insert(d).second);
+    for (ll j = 0; j < c[i]; ++j) pts.push_back(along(d.first, d.second));
+  }
+  shuffle(pts);
+}
+
+// Two or three keys (at least `least`) whose numbers, written one after the
+// other, are the same digits, a string no earlier group has: (a, bc) and
+// (ab, c), with the first component's sign on both.
+static std::vector<P> glue(std::set<std::string> &taken, std::size_t least) {
+  for (;;) {
+    std::string s;
+    ll len = uni(3, 9);
+    for (ll i = 0; i < len; ++i) s += char('0' + (i ? uni(0, 9) : uni(1, 9)));
+    ll sg = uni(0, 1) ? -1 : 1;
+    std::vector<P> g;
+    for (std::size_t cut = 1; cut < s.size(); ++cut) {
+      if (s[cut] == '0') continue;  // no number is written with a leading zero
+      ll dx = sg * std::stoll(s.substr(0, cut)), dy = std::stoll(s.substr(cut));
+      if (fits(X0 + dx) && fits(Y0 + dy) && gcd(dx, dy) == 1) g.push_back({dx, dy});
+    }
+    if (g.size() >= least && taken.insert((sg < 0 ? "-" : "") + s).second) {
+      shuffle(g);
+      if (g.size() > 3) g.resize(3);
+      return g;
+    }
+  }
+}
+
+static void glued(const Args &a) {
+  needs("glued", a, 1);
+  ll n = a[0];
+  if (n < 5) fail("glued: N must be at least 5");
+  X0 = uni(-1000000, 1000000), Y0 = uni(-1000000, 1000000);
+  // The winner has w points and each glued key w - 1 at most, so that the
+  // keys of the first group are more than w together: a key written with no
+  // separator between its numbers merges them into a false winner.
+  ll w = n < 7 ? 2 : std::max(3LL, n / 8 + 2);
+  std::set<std::string> taken;
+  P win;
+  do win = key(uni(-99, 99), uni(-99, 99));
+  while (win.first == 0 || win.second == 0);
+  taken.insert(str(win.first) + str(win.second));
+  for (ll j = 0; j < w; ++j) pts.push_back(along(win.first, win.second));
+  while (ll(pts.size()) < n)
+    for (const P &d : glue(taken, w == 2 ? 3 : 2))  // two keys of w - 1 outnumber w where w > 2
+      for (ll j = 0; j < w - 1 && ll(pts.size()) < n; ++j) pts.push_back(along(d.first, d.second));
+  shuffle(pts);
+}
+
+// A value of 10 digits, of either sign, whose difference from c is an offset.
+static ll longest(ll c) {
+  for (;;) {
+    ll v = uni(1000000000, MAX_V);
+    if (uni(0, 1)) v = -v;
+    if (v - c >= -MAX_OFFSET && v - c <= MAX_OFFSET) return v;
+  }
+}
+
+static void longest_(const Args &a) {
+  needs("longest", a, 1);
+  ll n = a[0];
+  X0 = uni(-(1 << 20), 1 << 20), Y0 = uni(-(1 << 20), 1 << 20);
+  // The winner's w points stand at even steps from the first point to the
+  // last; the runner-up's w - 1 in the first half, where there is room; every
+  // other key has one point.
+  ll w = n <= 2 ? n : std::min(5LL, (n + 1) / 2);
+  std::set<P> seen;
+  auto fresh = [&] {
+    for (;;) {
+      P p{longest(X0), longest(Y0)};
+      if (p != P{X0, Y0} && seen.insert(key(p)).second) return p;
+    }
+  };
+  P win = fresh(), second = fresh();
+  pts.assign(std::size_t(n), P{});
+  std::vector<bool> used(pts.size());
+  for (ll j = 0; j < w; ++j) {
+    std::size_t at = w > 1 ? std::size_t(j * (n - 1) / (w - 1)) : 0;
+    pts[at] = win, used[at] = true;
+  }
+  std::vector<std::size_t> half, all;
+  for (std::size_t i = 0; i < pts.size(); ++i)
+    if (!used[i]) (ll(i) < n / 2 ? half : all).push_back(i);
+  shuffle(half), shuffle(all);
+  if (ll(half.size()) < w - 1) half.insert(half.end(), all.begin(), all.end());
+  for (ll j = 0; j < w - 1; ++j)
+    pts[half[std::size_t(j)]] = second, used[half[std::size_t(j)]] = true;
+  for (std::size_t i = 0; i < pts.size(); ++i)
+    if (!used[i]) pts[i] = fresh();
+}
+
+// ---- small instances, for check's random search ------------------------------
+
+static std::vector<std::string> words(const Args &a) {
+  std::vector<std::string> v;
+  for (ll x : a) v.push_back(str(x));
+  return v;
+}
+
+static ll n12() { return uni(1, 12); }
+
+static std::vector<std::string> pts_small() {
+  // Near a corner of int, or near the origin.
+  ll corner = pick(std::vector<ll>{0, 0, MIN_V, MAX_V, 1000000000});
+  ll sx = corner ? corner : uni(-3, 3), sy = pick(std::vector<ll>{0, 5, -7, corner});
+  Args a{sx, sy};
+  for (ll n = n12(); n > 0;) {
+    ll dx = uni(-6, 6), dy = uni(-6, 6);
+    if ((dx || dy) && fits(sx + dx) && fits(sy + dy))
+      a.push_back(sx + dx), a.push_back(sy + dy), --n;
+  }
+  return words(a);
+}
+
+static std::vector<std::string> dirs_small() {
+  Args a{0, 0};
+  for (ll k = uni(1, 4); k > 0; --k) {
+    ll dx = uni(-4, 4), dy = uni(-4, 4);
+    if (dx || dy) a.push_back(dx), a.push_back(dy), a.push_back(uni(1, 4));
+  }
+  if (a.size() == 2) a.push_back(1), a.push_back(1), a.push_back(2);
+  return words(a);
+}
+
+struct Family {
+  const char *name, *args, *what;
+  bool tagged;                          // TAG comes before the numbers
+  void (*make)(const Args &);           // fills X0, Y0 and pts
+  std::vector<std::string> (*small)();  // the numbers of a small instance
+};
+
+// The families, in the order of check's random search.
+static const Family families[] = {
+    {"rand", "TAG N R",
+     "N points of every kind within +-R of a random reference point: random, on an axis, "
+     "multiples of an earlier direction, repeats of an earlier point",
+     true, rand_,
+     [] {
+       return words({n12(), pick(Args{2, 5, 30, 1000, 1000000000})});
+     }},
+    {"pts", "X0 Y0 [X Y]...", "the points as given, in order", false, pts_, pts_small},
+    {"dirs", "TAG X0 Y0 DX DY C [DX DY C]...",
+     "from (X0, Y0), C points on each direction (DX, DY), each at a random multiple k >= 1 that "
+     "keeps the point and its offset in range; shuffled",
+     true, dirs, dirs_small},
+    {"few", "TAG N K",
+     "N points on K random rays from a random reference point, at multiples up to 10^5", true, few,
+     [] {
+       return words({n12(), uni(1, 4)});
+     }},
+    {"distinct", "TAG N", "N points whose direction keys are all different but one, which has two",
+     true, distinct, [] { return words({n12()}); }},
+    {"axes", "TAG N", "N points on the two axes through a random reference point", true, axes,
+     [] { return words({n12()}); }},
+    {"line", "TAG N A C S",
+     "N points with offsets (dx, A dx + C), dx running over N multiples of S about 0, from a "
+     "random reference point; with C = +-1 every key is different but one, which has two",
+     true, line,
+     [] {
+       return words({n12(), pick(Args{-31, -1, 1}), pick(Args{-1, 1}), uni(1, 2)});
+     }},
+    {"far", "TAG N",
+     "N points on keys whose components lie beyond +-2^30, of both signs, and a few small keys; "
+     "the winner and the runner-up, one point less, are far",
+     true, far_, [] { return words({uni(3, 12)}); }},
+    {"glued", "TAG N",
+     "N points: a winner, and groups of keys whose numbers written one after the other are the "
+     "same digits, (1, 12) and (11, 2), each key under the winner and each group over it",
+     true, glued, [] { return words({uni(5, 12)}); }},
+    {"longest", "TAG N",
+     "N points whose values all have 10 digits, half with a minus: the winner's points spread "
+     "from the first to the last, the runner-up's in the first half, every other key once",
+     true, longest_, [] { return words({uni(3, 12)}); }},
+};
+
+static const Family &family(const std::string &name) {
+  for (const Family &f : families)
+    if (name == f.name) return f;
+  fail("unknown family: " + name + " (gen --families lists them)");
+}
+
+static void seed(const std::vector<std::string> &args) {
+  std::string all;  // every argument, each ended by a NUL
+  for (const std::string &s : args) all += s + '\0';
+  std::seed_seq seq(all.begin(), all.end());
+  rng.seed(seq);
+}
+
+static void write() {
+  if (!fits(X0) || !fits(Y0)) fail("the reference point is out of the range of int");
+  if (ll(pts.size()) > MAX_N) fail("more than " + str(MAX_N) + " points");
+  std::string out = str(X0) + ' ' + str(Y0) + '\n' + str(ll(pts.size())) + '\n';
   for (const P &p : pts) {
-    ll dx = p.first - x0, dy = p.second - y0;
+    ll dx = p.first - X0, dy = p.second - Y0;
     if (!fits(p.first) || !fits(p.second) || (!dx && !dy) || dx < -MAX_OFFSET || dx > MAX_OFFSET ||
         dy < -MAX_OFFSET || dy > MAX_OFFSET)
-      fail("point (" + std::to_string(p.first) + ", " + std::to_string(p.second) +
-           ") is not valid from (" + std::to_string(x0) + ", " + std::to_string(y0) + ")");
-    out += std::to_string(p.first) + ' ' + std::to_string(p.second) + '\n';
+      fail("point (" + str(p.first) + ", " + str(p.second) + ") is not valid from (" + str(X0) +
+           ", " + str(Y0) + ")");
+    out += str(p.first) + ' ' + str(p.second) + '\n';
   }
   if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size() || std::fflush(stdout))
     fail("write error");
 }
 
+// Makes the instance of family f from its words (TAG first where it takes one).
+static void make(const Family &f, const std::vector<std::string> &w) {
+  std::vector<std::string> all{f.name};
+  all.insert(all.end(), w.begin(), w.end());
+  seed(all);
+  if (f.tagged && w.empty()) fail(std::string(f.name) + ": TAG missing");
+  Args a;
+  for (std::size_t i = f.tagged; i < w.size(); ++i) a.push_back(num(w[i].c_str()));
+  f.make(a);
+  write();
+}
+
 int main(int argc, char **argv) {
-  if (argc < 2) fail("usage: gen rand|dirs|pts|few|distinct|axes|line ARGS...");
-  std::string all;  // the seed: every argument, each ended by a NUL
-  for (int i = 1; i < argc; ++i) all += std::string(argv[i]) + '\0';
-  std::seed_seq seq(all.begin(), all.end());
-  rng.seed(seq);
-
-  std::string kind = argv[1];
-  std::vector<ll> a;  // the numeric arguments after KIND (and TAG)
-  bool tagged = kind != "pts";
-  for (int i = tagged ? 3 : 2; i < argc; ++i) a.push_back(num(argv[i]));
-  if (tagged && argc < 3) fail(kind + ": TAG missing");
-  auto need = [&](std::size_t k) {  // k numbers, the first the number of points
-    if (a.size() != k) fail(kind + ": " + std::to_string(k) + " numbers expected");
-    if (a[0] < 0 || a[0] > MAX_N) fail(kind + ": N must be in 0.." + std::to_string(MAX_N));
-  };
-  std::vector<P> pts;
-  ll x0 = 0, y0 = 0;
-
-  if (kind == "pts") {
-    if (a.size() < 2 || a.size() % 2) fail("pts: X0 Y0, then pairs X Y");
-    x0 = a[0], y0 = a[1];
-    for (std::size_t i = 2; i < a.size(); i += 2) pts.push_back({a[i], a[i + 1]});
-  } else if (kind == "dirs") {
-    if (a.size() < 2 || (a.size() - 2) % 3) fail("dirs: X0 Y0, then triples DX DY C");
-    x0 = a[0], y0 = a[1];
-    for (std::size_t i = 2; i < a.size(); i += 3) {
-      ll dx = a[i], dy = a[i + 1], c = a[i + 2];
-      if (c < 0 || c > MAX_N) fail("dirs: C must be in 0.." + std::to_string(MAX_N));
-      ll k = std::min(most(x0, dx), most(y0, dy));
-      if ((!dx && !dy) || k < 1)
-        fail("dirs: no point on direction " + std::to_string(dx) + " " + std::to_string(dy));
-      for (ll j = 0; j < c; ++j) {
-        ll m = uni(1, k);
-        pts.push_back({x0 + m * dx, y0 + m * dy});
-      }
-    }
-    shuffle(pts);
-  } else if (kind == "rand") {
-    need(2);
-    ll n = a[0], r = a[1];
-    if (r < 1 || r > 1000000000) fail("rand: R must be in 1..10^9");
-    x0 = uni(-r, r), y0 = uni(-r, r);
-    while (ll(pts.size()) < n) {
-      P p;
-      int mode = pts.empty() ? 0 : int(uni(0, 3));
-      if (mode == 0) {  // anywhere
-        p = {uni(x0 - r, x0 + r), uni(y0 - r, y0 + r)};
-      } else if (mode == 1) {  // on an axis, either half
-        ll k = uni(-r, r);
-        p = uni(0, 1) ? P{x0 + k, y0} : P{x0, y0 + k};
-      } else {  // the direction of an earlier point, at another multiple, or the point again
-        const P &q = pts[std::size_t(uni(0, ll(pts.size()) - 1))];
-        P d = key(q.first - x0, q.second - y0);
-        ll big = std::max(std::abs(d.first), std::abs(d.second));
-        ll m = mode == 3 ? 0 : uni(-r / big, r / big);
-        p = m ? P{x0 + m * d.first, y0 + m * d.second} : q;
-      }
-      if (p != P{x0, y0}) pts.push_back(p);
-    }
-  } else if (kind == "few") {
-    need(2);
-    ll n = a[0], k = a[1];
-    if (k < 1) fail("few: K must be at least 1");
-    x0 = uni(-1000000, 1000000), y0 = uni(-1000000, 1000000);
-    std::vector<P> rays;
-    while (ll(rays.size()) < k) {
-      ll dx = uni(-9, 9), dy = uni(-9, 9);
-      if (dx || dy) rays.push_back(key(dx, dy));
-    }
-    for (ll i = 0; i < n; ++i) {
-      const P &d = rays[std::size_t(uni(0, k - 1))];
-      ll m = uni(1, 100000);
-      pts.push_back({x0 + m * d.first, y0 + m * d.second});
-    }
-  } else if (kind == "distinct") {
-    need(1);
-    x0 = uni(-1000000000, 1000000000), y0 = uni(-1000000000, 1000000000);
-    std::set<P> seen;
-    while (ll(pts.size()) < a[0]) {
-      ll dx = uni(-1000000000, 1000000000), dy = uni(-1000000000, 1000000000);
-      if ((dx || dy) && seen.insert(key(dx, dy)).second) pts.push_back({x0 + dx, y0 + dy});
-    }
-  } else if (kind == "axes") {
-    need(1);
-    x0 = uni(-1000000000, 1000000000), y0 = uni(-1000000000, 1000000000);
-    while (ll(pts.size()) < a[0]) {
-      ll k = uni(-1000000000, 1000000000);
-      if (k) pts.push_back(uni(0, 1) ? P{x0 + k, y0} : P{x0, y0 + k});
-    }
-  } else if (kind == "line") {
-    need(4);
-    ll n = a[0], m = a[1], c = a[2], s = a[3];
-    if (s < 1) fail("line: S must be at least 1");
-    x0 = uni(-1000000000, 1000000000), y0 = uni(-1000000000, 1000000000);
-    for (ll t = -(n / 2); ll(pts.size()) < n; ++t)
-      if (t || c) pts.push_back({x0 + t * s, y0 + m * t * s + c});
-    shuffle(pts);
+  std::vector<std::string> w(argv + 1, argv + argc);
+  if (w.empty()) fail("usage: gen FAMILY ARGS... | --families | --small FAMILY TAG | --limits");
+  if (w[0] == "--families") {
+    for (const Family &f : families) std::printf("%s\t%s\t%s\n", f.name, f.args, f.what);
+  } else if (w[0] == "--limits") {
+    std::printf("%lld %lld %lld %lld\n", MAX_N, MIN_V, MAX_V, MAX_OFFSET);
+  } else if (w[0] == "--small") {
+    if (w.size() != 3) fail("usage: gen --small FAMILY TAG");
+    const Family &f = family(w[1]);
+    seed(w);
+    std::vector<std::string> args = f.small();
+    if (f.tagged) args.insert(args.begin(), w[2]);
+    make(f, args);
   } else {
-    fail("unknown kind: " + kind);
+    make(family(w[0]), {w.begin() + 1, w.end()});
   }
-  write(x0, y0, pts);
 }
