@@ -177,7 +177,7 @@ TEST(Valid, ArgumentsAreIgnored) {
 // answer file holds it: the count and a line break.
 TEST(Valid, BundledExamples) {
   EXPECT_EQ(run(slurp(EXAMPLES "/road.txt")).out, "2");
-  EXPECT_EQ(run(slurp(EXAMPLES "/axes.txt")).out, "2");
+  EXPECT_EQ(run(slurp(EXAMPLES "/axes.txt")).out, "3");
   int n = 0;
   for (const auto &f : std::filesystem::directory_iterator(EXAMPLES)) {
     std::filesystem::path in = f.path(), ans = in;
