@@ -1,26 +1,37 @@
 #!/usr/bin/env python3
-"""check SOLUTION [--out FILE] [--all] [--seed S] [--random N]
-check --cmd 'COMMAND' [--out FILE] [--all] [--seed S] [--random N]
+"""check SOLUTION [--out FILE] [--all] [--seed S] [--random N] [--lang en|ko]
+check --cmd 'COMMAND' [...]
+check --tests
 
 Judges a solution of the exercise on the judge package's tests, as a judge
 does, and when it answers one wrongly, shrinks that test to a small instance
-that it still answers wrongly and explains it with the model answer's keys.
+that it still answers wrongly (a counterexample) and explains it with the
+model answer's keys. Where a test cannot be shrunk, it says what the test is
+for and what passes it.
 
 SOLUTION is a source file, built and run as a judge does: .cpp with
-g++ -std=c++17 -O2, .c with gcc -O2, .py with python3, .java with javac and
-java; --cmd runs a program already built, through the shell. Every run gets
-the package's time limit, its memory limit (as an address-space limit; for
-Java as -Xmx, since the JVM reserves more address space than it uses), an
+g++ -std=c++17 -O2, .c with gcc -O2 -lm, .py with python3, .java with javac
+and java; --cmd runs a program already built, through the shell. Every run
+gets the package's time limit, its memory limit (as an address-space limit;
+for Java as -Xmx, since the JVM reserves more address space than it uses), an
 output limit of 8 MiB and a fresh temporary working directory.
+
+--tests lists the package's tests instead: each one's n, size, answer,
+runner-up and winning key, and the bounds of the data that they reach.
+
+It speaks Korean where the locale is Korean (LANG=ko_KR.UTF-8), or with
+--lang ko.
 
 This is no sandbox: the solution runs with your rights. The secret tests are
 in the repository, so this is for practice after the exercise and for an
 instructor who explains a verdict, not a judge for graded work.
 
-Exit status: 0 accepted (and nothing found with --random), 1 rejected, 2 a
-usage error.
+Exit status: 0 accepted (and nothing found with --random; with --tests, the
+tests follow the package's rules), 1 rejected, 2 a usage error.
 """
 import argparse
+import collections
+import math
 import os
 import random
 import resource
@@ -30,18 +41,155 @@ import signal
 import subprocess
 import sys
 import tempfile
+import threading
 import time
+import unicodedata
 
 HERE = os.path.dirname(os.path.realpath(__file__))
-PKG = os.path.dirname(HERE)  # build/package: bin/ (this, tally, gen, validate) and tally/, the tree
+PKG = os.path.dirname(HERE)  # the build folder: bin/ (this, tally, gen, validate), tally/ and tally-ko/
 TREE = os.path.join(PKG, "tally")
+TREE_KO = os.path.join(PKG, "tally-ko")  # the Korean package: the tests' descriptions in Korean
 BIN = {name: os.path.join(HERE, name) for name in ("tally", "gen", "validate")}
-ROOT = os.path.dirname(os.path.dirname(PKG))  # the repository, where build/package is its own
+ROOT = os.path.dirname(os.path.dirname(PKG))  # the repository, where the build folder is its own
 OUTPUT_LIMIT = 8 << 20
 MAX_RUNS, MAX_SECONDS = 3000, 60  # the bounds of one shrink
-ACCEPTED, WRONG, TLE, RTE, OLE, CE = (
-    "accepted", "wrong answer", "time limit exceeded", "run-time error",
-    "output limit exceeded", "compile error")
+SCREEN = 20  # an instance of more points than this is written to a file, not shown
+TOP = 5  # the keys shown of an instance too large to show
+TIME_LIMIT, MEMORY_MIB, MARGIN = 0.0, 0, 1.0
+MAX_N = MIN_V = MAX_V = MAX_OFFSET = 0
+
+# ---- words -------------------------------------------------------------------
+
+LANG = "en"
+VERDICTS = {  # code: (English, Korean), as judges name them
+    "AC": ("accepted", "맞았습니다!!"),
+    "WA": ("wrong answer", "틀렸습니다"),
+    "TLE": ("time limit exceeded", "시간 초과"),
+    "RTE": ("run-time error", "런타임 에러"),
+    "OLE": ("output limit exceeded", "출력 초과"),
+    "CE": ("compile error", "컴파일 에러"),
+}
+TEXT = {
+    "head": ("check: {name}, time limit {t:g} s, memory {m} MiB, output {o} MiB",
+             "check: {name}, 시간 제한 {t:g}초, 메모리 제한 {m} MB, 출력 제한 {o} MB"),
+    "secs": ("{s:5.2f} s", "{s:5.2f}초"),
+    "over time": ("over {t:g} s", "{t:g}초 초과"),
+    "over output": ("over {o} MiB", "{o} MB 초과"),
+    "signal": ("signal {sig}", "시그널 {sig}"),
+    "status": ("exit status {rc}", "종료 코드 {rc}"),
+    "oom": (", out of memory (limit {m} MiB)", ", 메모리 부족 (제한 {m} MB)"),
+    "printed": ("printed {got}, expected {want}", "출력 {got}, 정답 {want}"),
+    "nothing": ("nothing", "없음"),
+    "compile error": ("compile error:\n{lines}", "컴파일 에러:\n{lines}"),
+    "all passed": ("accepted: every test of {n} passed", "맞았습니다!!: 테스트 {n}개를 모두 통과했습니다"),
+    "rejected on": ("{v} on {name}", "{name}: {v}"),
+    "rejected by": (" ({k} tests rejected it)", " (거부한 테스트 {k}개)"),
+    "not shrunk": ("The test has {n} points ({size}). Only a wrong answer is shrunk to a counterexample.",
+                   "이 테스트는 점 {n}개({size})입니다. 반례로 줄이는 것은 판정이 '틀렸습니다'일 때뿐입니다."),
+    "past array": ("A run-time error on a test this large is often an array or a buffer smaller than the "
+                   "input: reading or writing past its end.",
+                   "이렇게 큰 테스트의 런타임 에러는 흔히 입력보다 작은 배열이나 버퍼의 끝을 넘어 읽거나 쓸 때 "
+                   "납니다."),
+    "purpose": ("What {name} is for:", "{name} 테스트의 목적:"),
+    "shrinking": ("shrinking: {n} points, removing {c} at a time, {r} runs",
+                  "줄이는 중: 점 {n}개, {c}개씩 빼 보는 중, {r}번 실행"),
+    "moving": ("shrinking: moving point {i} of {n}, {r} runs", "줄이는 중: 점 {n}개 중 {i}번째를 옮기는 중, {r}번 실행"),
+    "shrunk": ("shrunk from {a} points to {b} in {r} runs: {how}, {t:.1f} s in all",
+               "반례를 점 {a}개에서 {b}개로 줄였습니다({r}번 실행). {how}. 모두 {t:.1f}초 걸렸습니다."),
+    "minimal": ("no single point can be removed", "점을 하나도 더 뺄 수 없습니다"),
+    "bounded": ("stopped at the bound of {runs} runs or {s} s", "{runs}번 실행 또는 {s}초의 한도에서 멈췄습니다"),
+    "instance": ("The instance, as a judge's input:", "반례 (채점 입력 형식):"),
+    "expected": ("expected {want}, received {got}", "정답 {want}, 출력 {got}"),
+    "keys of": ("The model answer's keys, from the reference point ({x0}, {y0}):",
+                "기준점 ({x0}, {y0})에서 본 모범 답안의 방향 벡터:"),
+    "columns": (("point", "offset", "gcd", "key"), ("점", "변위", "gcd", "방향 벡터")),
+    "key points": (("key", "points"), ("방향 벡터", "점 개수")),
+    "largest": ("  <- the largest", "  <- 가장 많음"),
+    "no points": ("  no points: the answer is 0", "  점이 없으므로 답은 0입니다"),
+    "too large": ("The instance has {n} points ({size}), too many to show: it is in {file}.",
+                  "반례는 점 {n}개({size})라 화면에 다 보여 줄 수 없어 {file}에 저장했습니다."),
+    "top keys": ("The model answer's largest keys, from the reference point ({x0}, {y0}):",
+                 "기준점 ({x0}, {y0})에서 본, 점이 가장 많은 모범 답안의 방향 벡터:"),
+    "more keys": ("  ... and {k} keys more", "  ... 그 밖의 방향 벡터 {k}개"),
+    "written": ("written to {file}", "{file}에 저장했습니다."),
+    "draw": ("To draw it: {cmd}", "그림으로 보려면: {cmd}"),
+    "draw save": ("To draw it, save it with --out FILE, then: {cmd}",
+                  "그림으로 보려면 --out FILE로 저장한 다음: {cmd}"),
+    "random": ("random: {k} instances, seed {s}", "랜덤: 입력 {k}개, 시드 {s}"),
+    "random found": ("{v} on a random instance ({fam} family, {n} points, instance {k} of seed {s}): {reason}",
+                     "랜덤 입력에서 {v} ({fam} 종류, 점 {n}개, 시드 {s}의 {k}번째 입력): {reason}"),
+    "random nothing": ("random: nothing found in {k} instances (seed {s})",
+                       "랜덤: 입력 {k}개에서 아무것도 찾지 못했습니다 (시드 {s})"),
+    "interrupted": ("check: interrupted", "check: 중단했습니다"),
+    "one solution": ("give one solution: a source file, or --cmd 'COMMAND'",
+                     "풀이를 하나 주세요: 소스 파일, 또는 --cmd 'COMMAND'"),
+    "no file": ("{f}: no such file", "{f}: 그런 파일이 없습니다"),
+    "unknown kind": ("{f}: unknown kind of source (.cpp, .c, .py or .java), or use --cmd",
+                     "{f}: 알 수 없는 종류의 소스입니다(.cpp, .c, .py, .java), 아니면 --cmd를 쓰세요"),
+    "needs tool": ("{tool} is needed to build {f}, and is not installed",
+                   "{f}을(를) 빌드하려면 {tool}이(가) 필요한데, 설치되어 있지 않습니다"),
+    "not built": ("the judge package is not built ({path}): run cmake --workflow --preset check",
+                  "채점 패키지가 빌드되지 않았습니다({path}). cmake --workflow --preset check를 실행하세요"),
+    "count": ("--random takes a count of 0 or more", "--random에는 0 이상의 수를 주세요"),
+    "margin": ("--margin takes a factor of 1 or more", "--margin에는 1 이상의 배수를 주세요"),
+    "tests head": (("test", "n", "bytes", "answer", "runner-up", "winning key"),
+                   ("테스트", "n", "바이트", "답", "두 번째", "가장 많은 방향 벡터")),
+    "bounds": ("bounds reached (the first test that reaches each):", "닿은 경계 (각 경계에 처음 닿는 테스트):"),
+    "bound missing": ("not reached by any test: {b}", "어느 테스트도 닿지 않음: {b}"),
+    "tie": ("{name}: {k} keys share the largest count {c}, and its name does not say ties",
+            "{name}: 방향 벡터 {k}개가 가장 큰 개수 {c}를 함께 갖는데, 이름에 ties가 없습니다"),
+    "answer differs": ("{name}: the keys give {mine}, but the answer file says {ans}",
+                       "{name}: 방향 벡터로 센 답은 {mine}인데, 답 파일은 {ans}입니다"),
+    "tests ok": ("the tests follow the package's rules: one winner in each (but where the name says ties), "
+                 "every bound reached", "테스트가 패키지의 규칙을 지킵니다: 각 테스트에 가장 많은 방향이 "
+                 "하나(이름에 ties가 있는 것은 빼고), 모든 경계에 닿음"),
+}
+
+
+def t(key, **kw):
+    s = TEXT[key][LANG == "ko"]
+    return s.format(**kw) if kw else s
+
+
+def verdict(code):
+    return VERDICTS[code][LANG == "ko"]
+
+
+def width(s):
+    """The columns that s takes on a terminal: Hangul and other wide letters take two."""
+    return sum(2 if unicodedata.east_asian_width(c) in "WF" else 1 for c in s)
+
+
+def ljust(s, w):
+    return s + " " * max(0, w - width(s))
+
+
+def rjust(s, w):
+    return " " * max(0, w - width(s)) + s
+
+
+def grouped(n):
+    return f"{n:,}"
+
+
+def size(b):
+    if b < 10 << 10:
+        return f"{b} bytes" if LANG == "en" else f"{b}바이트"
+    return f"{b / 1e6:.1f} MB" if b >= 1e6 else f"{b / 1e3:.0f} kB"
+
+
+def wrap(text, indent="  ", cols=78):
+    """text in lines of at most `cols` columns, each after `indent`."""
+    lines, line = [], ""
+    for word in text.split():
+        if line and width(indent + line + " " + word) > cols:
+            lines.append(indent + line)
+            line = word
+        else:
+            line = f"{line} {word}" if line else word
+    if line:
+        lines.append(indent + line)
+    return "\n".join(lines)
 
 
 def usage(msg):
@@ -76,31 +224,69 @@ class Progress:
 
 progress = Progress()
 
+# ---- the package ---------------------------------------------------------------
+
 
 def package_limits():
+    global TIME_LIMIT, MEMORY_MIB, MAX_N, MIN_V, MAX_V, MAX_OFFSET
     with open(os.path.join(TREE, ".timelimit")) as f:
-        seconds = float(f.read().strip())
-    memory = None
+        TIME_LIMIT = float(f.read().strip())
+    MEMORY_MIB = 1024
     with open(os.path.join(TREE, "problem.yaml")) as f:
         for line in f:
             if line.startswith("  memory:"):
-                memory = int(line.split(":")[1])
-    return seconds, memory or 1024
+                MEMORY_MIB = int(line.split(":")[1])
+    p = subprocess.run([BIN["gen"], "--limits"], capture_output=True, text=True, check=True)
+    MAX_N, MIN_V, MAX_V, MAX_OFFSET = map(int, p.stdout.split())
 
 
-TIME_LIMIT, MEMORY_MIB = 0.0, 0
+def tests():
+    """The package's tests, the samples first, each as its path without .in."""
+    out = []
+    for part in ("sample", "secret"):
+        d = os.path.join(TREE, "data", part)
+        out += [os.path.join(d, f[:-3]) for f in sorted(os.listdir(d)) if f.endswith(".in")]
+    return out
+
+
+def name_of(test):
+    return os.path.relpath(test, os.path.join(TREE, "data"))
+
+
+def purpose(test):
+    """What the test is for, from its .desc in the language spoken; None for a test with none."""
+    for tree in ([TREE_KO] if LANG == "ko" else []) + [TREE]:
+        path = os.path.join(tree, "data", name_of(test) + ".desc")
+        if os.path.exists(path):
+            with open(path, encoding="utf-8") as f:
+                return f.read().strip()
+    return None
+
+
+# ---- running a solution --------------------------------------------------------
+
+class Run:
+    """What one run of a solution gave: a verdict code (None where it ended
+    well), its reason, its wall time in seconds and its output."""
+
+    def __init__(self, code, reason, took, out=b""):
+        self.code, self.reason, self.took, self.out = code, reason, took, out
 
 
 class Solution:
-    """The solution, built once in its own temporary folder; run() judges one input."""
+    """The solution, built once in its own temporary folder; run() runs it on one input."""
 
     def __init__(self, source, cmd, work):
         self.work = work
         self.java = False
+        self.compile_error = None
         if cmd is not None:
+            # It runs in a fresh folder: a program named by a path relative to here is named absolutely.
+            first = cmd.split(None, 1)[0] if cmd.strip() else ""
+            if "/" in first and not os.path.isabs(first) and os.path.exists(first):
+                cmd = shlex.quote(os.path.abspath(first)) + cmd.lstrip()[len(first):]
             self.argv = ["/bin/sh", "-c", cmd]
             self.name = cmd
-            self.compile_error = None
             return
         self.name = source
         src = os.path.abspath(source)
@@ -124,46 +310,48 @@ class Solution:
             self.argv = ["java", f"-Xmx{MEMORY_MIB}m", "-Xss64m", "-cp", classes, main]
             self.java = True
         else:
-            usage(f"{source}: unknown kind of source (.cpp, .c, .py or .java), or use --cmd")
+            usage(t("unknown kind", f=source))
         tool = build[0]
         if shutil.which(tool) is None and not os.path.isabs(tool):
-            usage(f"{tool} is needed to build {source}, and is not installed")
+            usage(t("needs tool", tool=tool, f=source))
         p = subprocess.run(build, stdin=subprocess.DEVNULL, capture_output=True, text=True, errors="replace")
         if p.returncode != 0:
-            lines = [l for l in (p.stderr + p.stdout).splitlines() if l.strip()]
-            self.compile_error = "\n".join(lines[:8]) or f"{tool} exited with status {p.returncode}"
-        else:
-            self.compile_error = None
+            lines = [shorten(l, 160) for l in (p.stderr + p.stdout).splitlines() if l.strip()]
+            self.compile_error = "\n".join(lines[:8]) or f"{tool}: {p.returncode}"
 
     def run(self, input_path):
-        """Runs on one input: (verdict or None, its reason, seconds, output)."""
+        """Runs on one input, stopped at MARGIN times the time limit; the time
+        is taken where the solution ends, since wait() blocks until then."""
         d = tempfile.mkdtemp(prefix="run-", dir=self.work)
         out_path, err_path = os.path.join(d, ".out"), os.path.join(d, ".err")
         limit_as = None if self.java else MEMORY_MIB << 20
 
-        def limits():
-            os.setsid()
+        def limits():  # no thread runs while the child is made: the killer of a run is joined after it
             resource.setrlimit(resource.RLIMIT_FSIZE, (OUTPUT_LIMIT + 1, OUTPUT_LIMIT + 1))
             if limit_as is not None:
                 resource.setrlimit(resource.RLIMIT_AS, (limit_as, limit_as))
             resource.setrlimit(resource.RLIMIT_CORE, (0, 0))
 
+        def kill(p):  # the solution, and whatever it left running in its session
+            try:
+                os.killpg(p.pid, signal.SIGKILL)
+            except (ProcessLookupError, PermissionError):
+                pass
+
         env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "LANG": "C.UTF-8", "HOME": d}
         with open(input_path, "rb") as fin, open(out_path, "wb") as fout, open(err_path, "wb") as ferr:
             start = time.monotonic()
             p = subprocess.Popen(self.argv, stdin=fin, stdout=fout, stderr=ferr, cwd=d, env=env,
-                                 preexec_fn=limits)
-            timed_out = False
+                                 start_new_session=True, preexec_fn=limits)
+            killer = threading.Timer(TIME_LIMIT * MARGIN, kill, (p,))
+            killer.start()
             try:
-                p.wait(timeout=TIME_LIMIT)
-            except subprocess.TimeoutExpired:
-                timed_out = True
+                p.wait()
             finally:  # also on Ctrl-C: the solution is in a session of its own, out of its reach
                 took = time.monotonic() - start
-                try:  # the solution, where it runs on, and whatever it left running in its group
-                    os.killpg(p.pid, signal.SIGKILL)
-                except (ProcessLookupError, PermissionError):
-                    pass
+                killer.cancel()
+                killer.join()
+                kill(p)
                 p.wait()
         with open(out_path, "rb") as f:
             out = f.read(OUTPUT_LIMIT + 1)
@@ -171,19 +359,19 @@ class Solution:
             err = f.read(4096).decode("utf-8", "replace")
         shutil.rmtree(d, ignore_errors=True)
         rc = p.returncode
-        first = next((l.strip() for l in err.splitlines() if l.strip()), "")
-        if timed_out:
-            return TLE, f"over {TIME_LIMIT:g} s", took, b""
+        first = next((shorten(l.strip(), 100) for l in err.splitlines() if l.strip()), "")
+        if took > TIME_LIMIT:
+            return Run("TLE", t("over time", t=TIME_LIMIT), took)
         if len(out) > OUTPUT_LIMIT or rc == -signal.SIGXFSZ:
-            return OLE, f"over {OUTPUT_LIMIT >> 20} MiB", took, b""
+            return Run("OLE", t("over output", o=OUTPUT_LIMIT >> 20), took)
         if rc != 0:
             low = err.lower()
-            status = f"signal {signal.Signals(-rc).name}" if rc < 0 else f"exit status {rc}"
+            status = t("signal", sig=signal.Signals(-rc).name) if rc < 0 else t("status", rc=rc)
             if any(w in low for w in ("bad_alloc", "memoryerror", "out of memory", "cannot allocate",
                                       "outofmemoryerror", "memory exhausted")):
-                status += f", out of memory (limit {MEMORY_MIB} MiB)"
-            return RTE, status + (f": {first}" if first else ""), took, b""
-        return None, "", took, out
+                status += t("oom", m=MEMORY_MIB)
+            return Run("RTE", status + (f": {first}" if first else ""), took)
+        return Run(None, "", took, out)
 
 
 def tokens(b):
@@ -191,28 +379,29 @@ def tokens(b):
 
 
 def judge(sol, input_path, answer):
-    """(verdict, reason, seconds, output) for one input and its answer."""
-    v, reason, took, out = sol.run(input_path)
-    if v is None:
-        if tokens(out) == tokens(answer):
-            v = ACCEPTED
+    """The Run of the solution on one input, judged against its answer."""
+    r = sol.run(input_path)
+    if r.code is None:
+        if tokens(r.out) == tokens(answer):
+            r.code = "AC"
         else:
-            v = WRONG
-            got = " ".join(tokens(out))
-            reason = f"printed {shorten(got) if got else 'nothing'}, expected {shorten(' '.join(tokens(answer)))}"
-    return v, reason, took, out
+            r.code = "WA"
+            got = " ".join(tokens(r.out))
+            r.reason = t("printed", got=shorten(got) if got else t("nothing"),
+                         want=shorten(" ".join(tokens(answer))))
+    return r
 
 
 def shorten(s, n=40):
     return s if len(s) <= n else s[: n - 3] + "..."
 
 
-# ---- instances ---------------------------------------------------------------
+# ---- instances ------------------------------------------------------------------
 
 def parse(text):
-    v = [int(t) for t in text.split()]
+    v = [int(w) for w in text.split()]
     x0, y0, n = v[0], v[1], v[2]
-    return x0, y0, [(v[3 + 2 * i], v[4 + 2 * i]) for i in range(n)]
+    return x0, y0, list(zip(v[3:3 + 2 * n:2], v[4:4 + 2 * n:2]))
 
 
 def write(x0, y0, pts):
@@ -223,10 +412,20 @@ def gcd(a, b):
     """The exercise's gcd: with a zero argument, the other one with its sign."""
     if a == 0 or b == 0:
         return a + b
-    a, b = abs(a), abs(b)
-    while b:
-        a, b = b, a % b
-    return a
+    return math.gcd(a, b)
+
+
+def key(dx, dy):
+    g = gcd(dx, dy)
+    return dx // g, dy // g  # exact: g divides both
+
+
+def counts(x0, y0, pts):
+    return collections.Counter(key(x - x0, y - y0) for x, y in pts)
+
+
+def pair(k):
+    return f"({k[0]}, {k[1]})"
 
 
 class Oracle:
@@ -250,27 +449,19 @@ class Oracle:
         return p.stdout + b"\n"
 
 
-def shrinker(sol, oracle):
-    """wrong(x0, y0, pts): whether the solution still answers that instance wrongly."""
+def shrink(sol, oracle, text):
+    """The smallest instance found that the solution answers wrongly, from a
+    wrong one; the number of points it started from; whether a bound stopped it."""
 
     def wrong(x0, y0, pts):
-        text = write(x0, y0, pts)
-        ans = oracle.check(text)
+        ans = oracle.check(write(x0, y0, pts))
         if ans is None:
             return False
         oracle.runs += 1
-        v, _, _, _ = judge(sol, oracle.path, ans)
-        return v == WRONG
+        return judge(sol, oracle.path, ans).code == "WA"
 
-    return wrong
-
-
-def shrink(sol, oracle, text):
-    """The smallest instance found that the solution answers wrongly, from a wrong one."""
-    wrong = shrinker(sol, oracle)
     x0, y0, pts = parse(text)
     start = len(pts)
-
     began = time.monotonic()
 
     def bound():
@@ -281,7 +472,7 @@ def shrink(sol, oracle, text):
         while pts and not bound():
             i, removed = 0, False
             while i < len(pts) and not bound():
-                progress.say(f"shrinking: {len(pts)} points, removing {chunk} at a time, {oracle.runs} runs")
+                progress.say(t("shrinking", n=len(pts), c=chunk, r=oracle.runs))
                 cand = pts[:i] + pts[i + chunk:]
                 if wrong(x0, y0, cand):
                     pts, removed = cand, True
@@ -308,12 +499,12 @@ def shrink(sol, oracle, text):
             if dx == 0 or dy == 0:
                 tries.append((x0 + (dx > 0) - (dx < 0), y0 + (dy > 0) - (dy < 0)))
             else:
-                g = gcd(dx, dy)
-                tries.append((x0 + dx // g, y0 + dy // g))
+                k = key(dx, dy)
+                tries.append((x0 + k[0], y0 + k[1]))
             tries.append((x0 + dx // 2, y0 + dy // 2))
             for p in tries:
                 if p != (x, y) and p != (x0, y0) and not bound():
-                    progress.say(f"shrinking: moving point {i + 1} of {len(pts)}, {oracle.runs} runs")
+                    progress.say(t("moving", i=i + 1, n=len(pts), r=oracle.runs))
                     cand = pts[:i] + [p] + pts[i + 1:]
                     if wrong(x0, y0, cand):
                         pts, moved = cand, True
@@ -324,83 +515,234 @@ def shrink(sol, oracle, text):
     return write(x0, y0, pts), start, bound()
 
 
+# ---- explaining ------------------------------------------------------------------
+
+def table(rows, right):
+    """rows as columns, each padded to its widest cell; right[i]: column i to the right."""
+    w = [max(width(r[i]) for r in rows) for i in range(len(rows[0]))]
+    return "\n".join("  " + "  ".join((rjust if right[i] else ljust)(c, w[i]) for i, c in enumerate(r)).rstrip()
+                     for r in rows)
+
+
+def key_table(count, limit=None):
+    """The keys and their counts, the largest marked; with `limit`, the largest few."""
+    best = max(count.values())
+    items = sorted(count.items())
+    if limit is not None:
+        items = sorted(items, key=lambda kc: -kc[1])[:limit]
+    rows = [t("key points")] + [(pair(k), str(c)) for k, c in items]
+    lines = table(rows, (False, True)).split("\n")
+    for i, (_, c) in enumerate(items, 1):
+        if c == best:
+            lines[i] += t("largest")
+    if limit is not None and len(count) > limit:
+        lines.append(t("more keys", k=grouped(len(count) - limit)))
+    return "\n".join(lines)
+
+
 def explain(text, expected, got):
+    """The instance whole, with a row for each point: its offset, its gcd and its key."""
     x0, y0, pts = parse(text)
-    print("\nThe instance, as a judge's input:\n")
+    print("\n" + t("instance") + "\n")
     print(text, end="")
-    print(f"\nexpected {' '.join(tokens(expected))}, received {' '.join(tokens(got)) or 'nothing'}")
-    print(f"\nThe model answer's keys, from the reference point ({x0}, {y0}):\n")
-    rows = [("point", "offset", "gcd", "key")]
-    count = {}
+    print("\n" + t("expected", want=" ".join(tokens(expected)), got=" ".join(tokens(got)) or t("nothing")))
+    print("\n" + t("keys of", x0=x0, y0=y0) + "\n")
+    rows = [t("columns")]
     for x, y in pts:
         dx, dy = x - x0, y - y0
-        g = gcd(dx, dy)
-        k = (dx // g, dy // g)
-        count[k] = count.get(k, 0) + 1
-        rows.append((f"({x}, {y})", f"({dx}, {dy})", str(g), f"({k[0]}, {k[1]})"))
-    w = [max(len(r[i]) for r in rows) for i in range(4)]
-    for r in rows:
-        print("  " + "  ".join(c.rjust(w[i]) for i, c in enumerate(r)).rstrip())
+        rows.append((pair((x, y)), pair((dx, dy)), str(gcd(dx, dy)), pair(key(dx, dy))))
+    print(table(rows, (True, True, True, True)))
+    count = counts(x0, y0, pts)
+    print("\n" + key_table(count) if count else t("no points"))
+
+
+def summarize(text, expected, got, path):
+    """An instance too large to show: where it is, the answers, and its largest keys."""
+    x0, y0, pts = parse(text)
+    print("\n" + t("too large", n=grouped(len(pts)), size=size(len(text.encode())), file=path))
+    print("\n" + t("expected", want=" ".join(tokens(expected)), got=" ".join(tokens(got)) or t("nothing")))
+    count = counts(x0, y0, pts)
     if count:
-        best = max(count.values())
-        names = {k: f"({k[0]}, {k[1]})" for k in count}
-        kw = max(len("key"), *map(len, names.values()))
-        print(f"\n  {'key':<{kw}}  points")
-        for k, c in sorted(count.items()):
-            print(f"  {names[k]:<{kw}}  {c:>6}" + ("  <- the largest" if c == best else ""))
-    else:
-        print("  no points: the answer is 0")
+        print("\n" + t("top keys", x0=x0, y0=y0) + "\n")
+        print(key_table(count, TOP))
+
+
+def tell_purpose(test):
+    text = purpose(test)
+    if text:
+        print("\n" + t("purpose", name=name_of(test)) + "\n" + wrap(text))
+
+
+def free_name():
+    """found.txt in the current folder, or found-2.txt and so on where that is taken."""
+    name, i = "found.txt", 1
+    while os.path.exists(name):
+        i += 1
+        name = f"found-{i}.txt"
+    return name
 
 
 def draw_hint(out, text):
     draw = os.path.join(ROOT, "examples", "draw")
-    if len(parse(text)[2]) > 40 or not os.path.exists(draw) or shutil.which("gnuplot") is None:
+    if len(parse(text)[2]) > SCREEN or not os.path.exists(draw) or shutil.which("gnuplot") is None:
         return
     here = os.path.join("examples", "draw")  # short where it is the same script
-    rel = here if os.path.exists(here) and os.path.samefile(here, draw) else draw
+    rel = here if os.path.exists(here) and os.path.samefile(here, draw) else os.path.relpath(draw)
+    if rel.startswith(os.path.join("..", "..", "..")):  # from where the student stands, or absolute
+        rel = draw
+    cmd = [rel] + (["--lang", "ko"] if LANG == "ko" else [])
     if out:
         png = os.path.splitext(out)[0] + ".png"
-        print(f"\nTo draw it: {shlex.quote(rel)} {shlex.quote(out)} {shlex.quote(png)}")
+        print("\n" + t("draw", cmd=" ".join(shlex.quote(w) for w in cmd + [out, png])))
     else:
-        print(f"\nTo draw it, save it with --out FILE, then: {shlex.quote(rel)} FILE PICTURE.png")
+        print("\n" + t("draw save", cmd=" ".join(shlex.quote(w) for w in cmd) + " FILE PICTURE.png"))
 
 
-# ---- the random search -------------------------------------------------------
-
-def families(rng):
-    """One small instance of each generator family, as gen's arguments."""
-    tag = str(rng.randrange(1 << 30))
-    n = rng.randint(1, 12)
-    corner = rng.choice([0, 0, -2147483648, 2147483647, 1000000000])
-    x0, y0 = corner + rng.randint(-3, 3) * (corner == 0), rng.choice([0, 5, -7, corner])
-    x0, y0 = max(-2147483648, min(2147483647, x0)), max(-2147483648, min(2147483647, y0))
-    pts = []
-    while len(pts) < n:
-        dx, dy = rng.randint(-6, 6), rng.randint(-6, 6)
-        p = (x0 + dx, y0 + dy)
-        if (dx or dy) and -2147483648 <= p[0] <= 2147483647 and -2147483648 <= p[1] <= 2147483647:
-            pts.append(p)
-    dirs = []
-    for _ in range(rng.randint(1, 4)):
-        d = (rng.randint(-4, 4), rng.randint(-4, 4))
-        if d != (0, 0):
-            dirs += [d[0], d[1], rng.randint(1, 4)]
-    dirs = dirs or [1, 1, 2]
-    return [
-        ["rand", tag, str(n), str(rng.choice([2, 5, 30, 1000, 1000000000]))],
-        ["pts", str(x0), str(y0)] + [str(c) for p in pts for c in p],
-        ["dirs", tag, "0", "0"] + [str(c) for c in dirs],
-        ["few", tag, str(n), str(rng.randint(1, 4))],
-        ["distinct", tag, str(n)],
-        ["axes", tag, str(n)],
-        ["line", tag, str(n), str(rng.choice([-31, -1, 1])), str(rng.choice([-1, 1])), str(rng.choice([1, 2]))],
-    ]
+def report_wrong(a, sol, oracle, text, test, started):
+    """Shrinks a wrong answer and shows it: whole where it is small, else in a file."""
+    if a.no_shrink:
+        return
+    small, start, bounded = shrink(sol, oracle, text)
+    n = len(parse(small)[2])
+    how = t("bounded", runs=MAX_RUNS, s=MAX_SECONDS) if bounded else t("minimal")
+    print("\n" + t("shrunk", a=grouped(start), b=grouped(n), r=oracle.runs, how=how, t=time.monotonic() - started))
+    expected = oracle.check(small)
+    got = judge(sol, oracle.path, expected).out
+    out = a.out
+    if n > SCREEN:
+        out = out or free_name()
+        with open(out, "w") as f:
+            f.write(small)
+        summarize(small, expected, got, out)
+        if test:
+            tell_purpose(test)
+        return
+    explain(small, expected, got)
+    if out:
+        with open(out, "w") as f:
+            f.write(small)
+        print("\n" + t("written", file=out))
+    draw_hint(out, small)
 
 
-# ---- main --------------------------------------------------------------------
+# ---- the tests and their design --------------------------------------------------
+
+def describe(test):
+    """A test's facts: n, size, answer (and the answer file's), runner-up,
+    winning keys, and the values it reaches."""
+    with open(test + ".in", "rb") as f:
+        data = f.read()
+    with open(test + ".ans", "rb") as f:
+        ans = f.read().split()
+    x0, y0, pts = parse(data.decode())
+    count = counts(x0, y0, pts)
+    ordered = sorted(count.values(), reverse=True)
+    best = ordered[0] if ordered else 0
+    reach = {"x0": (x0, x0), "y0": (y0, y0)}
+    if pts:
+        xs, ys = [p[0] for p in pts], [p[1] for p in pts]
+        reach.update(x=(min(xs), max(xs)), y=(min(ys), max(ys)),
+                     dx=(min(xs) - x0, max(xs) - x0), dy=(min(ys) - y0, max(ys) - y0))
+    return {
+        "name": name_of(test), "n": len(pts), "bytes": len(data), "answer": best,
+        "file": ans[0].decode() if ans else "", "runner": ordered[1] if len(ordered) > 1 else 0,
+        "winners": sorted(k for k, c in count.items() if c == best), "reach": reach,
+    }
+
+
+def list_tests(a):
+    """Prints every test's facts and the bounds they reach; 1 where a test breaks a rule."""
+    facts = [describe(test) for test in tests()]
+    faults = []
+    rows = [t("tests head")]
+    for f in facts:
+        win = "-"
+        if f["winners"]:
+            win = pair(f["winners"][0]) + (f" and {len(f['winners']) - 1} more" if len(f["winners"]) > 1 else "")
+        rows.append((f["name"], grouped(f["n"]), grouped(f["bytes"]), str(f["answer"]),
+                     str(f["runner"]) if f["n"] else "-", win))
+        if str(f["answer"]) != f["file"]:
+            faults.append(t("answer differs", name=f["name"], mine=f["answer"], ans=f["file"]))
+        if len(f["winners"]) > 1 and "ties" not in f["name"]:
+            faults.append(t("tie", name=f["name"], k=len(f["winners"]), c=f["answer"]))
+    print(table(rows, (False, True, True, True, True, False)))
+    # The bounds that the validator checks, each reached by some test.
+    bounds = [("n", 0), ("n", MAX_N)]
+    for v in ("x0", "y0", "x", "y"):
+        bounds += [(v, MIN_V), (v, MAX_V)]
+    for v in ("dx", "dy"):
+        bounds += [(v, -MAX_OFFSET), (v, MAX_OFFSET)]
+    print("\n" + t("bounds"))
+    for v, b in bounds:
+        hit = next((f["name"] for f in facts if (f["n"] == b if v == "n" else b in f["reach"].get(v, ()))), None)
+        print(f"  {v} = {b}: {hit}" if hit else f"  {v} = {b}: -")
+        if not hit:
+            faults.append(t("bound missing", b=f"{v} = {b}"))
+    if a.report:
+        with open(a.report, "w") as out:
+            for f in facts:
+                out.write("\t".join([f["name"], str(f["n"]), str(f["bytes"]), str(f["answer"]), str(f["runner"]),
+                                     " ".join(f"{k[0]},{k[1]}" for k in f["winners"])]) + "\n")
+    print()
+    for fault in faults:
+        print(f"check: {fault}", file=sys.stderr)
+    if not faults:
+        print(t("tests ok"))
+    return 1 if faults else 0
+
+
+# ---- the random search -------------------------------------------------------------
+
+def family_names():
+    p = subprocess.run([BIN["gen"], "--families"], capture_output=True, text=True, check=True)
+    return [line.split("\t")[0] for line in p.stdout.splitlines()]
+
+
+def search(a, sol, oracle, started):
+    rng = random.Random(a.seed)
+    tried = 0
+    names = family_names()
+    for _ in range(a.random):
+        for fam in names:
+            tried += 1
+            progress.say(t("random", k=tried, s=a.seed))
+            p = subprocess.run([BIN["gen"], "--small", fam, str(rng.randrange(1 << 30))], capture_output=True)
+            if p.returncode != 0:
+                continue
+            text = p.stdout.decode()
+            ans = oracle.check(text)
+            if ans is None:
+                continue
+            r = judge(sol, oracle.path, ans)
+            if r.code == "AC":
+                continue
+            progress.done()
+            print("\n" + t("random found", v=verdict(r.code), fam=fam, n=len(parse(text)[2]), k=tried, s=a.seed,
+                           reason=r.reason))
+            if r.code != "WA":
+                print("\n" + t("instance") + "\n")
+                print(text, end="")
+                return 1
+            report_wrong(a, sol, oracle, text, None, started)
+            return 1
+    progress.done()
+    print(t("random nothing", k=tried, s=a.seed))
+    return 0
+
+
+# ---- main ---------------------------------------------------------------------------
+
+def korean_locale():
+    for var in ("LC_ALL", "LC_MESSAGES", "LANG"):
+        v = os.environ.get(var)
+        if v:
+            return v.startswith("ko")
+    return False
+
 
 def main():
-    global TIME_LIMIT, MEMORY_MIB
+    global LANG, MARGIN
+    LANG = "ko" if korean_locale() else "en"
     ap = argparse.ArgumentParser(prog="check", description=__doc__.split("\n\n")[1],
                                  formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("solution", nargs="?", help="a .cpp, .c, .py or .java file")
@@ -410,25 +752,38 @@ def main():
     ap.add_argument("--seed", type=int, default=1, help="the seed of --random (default 1)")
     ap.add_argument("--random", type=int, default=0, metavar="N",
                     help="where every test passes, try N small instances of every generator family")
+    ap.add_argument("--lang", choices=("en", "ko"), help="the language of the report (default: the locale's)")
+    ap.add_argument("--tests", action="store_true", help="list the tests and the bounds they reach")
+    ap.add_argument("--report", metavar="FILE", help="also write a line per test, tab-separated, to FILE")
+    ap.add_argument("--no-shrink", action="store_true", help="judge only: shrink nothing")
+    ap.add_argument("--margin", type=float, default=1.0, metavar="M",
+                    help="stop each run at M times the time limit, as the package build does with 2")
     ap.error = usage  # status 2 and one line, as every usage error
     a = ap.parse_args()
-    if (a.solution is None) == (a.cmd is None):
-        usage("give one solution: a source file, or --cmd 'COMMAND'")
-    if a.solution is not None and not os.path.isfile(a.solution):
-        usage(f"{a.solution}: no such file")
-    if a.random < 0:
-        usage("--random takes a count of 0 or more")
-    for name, path in BIN.items():
+    LANG = a.lang or LANG
+    for path in BIN.values():
         if not os.access(path, os.X_OK) or not os.path.isdir(TREE):
-            usage(f"the judge package is not built ({path}): run cmake --workflow --preset package")
-    TIME_LIMIT, MEMORY_MIB = package_limits()
+            usage(t("not built", path=path))
+    if a.tests:
+        package_limits()
+        return list_tests(a)
+    if (a.solution is None) == (a.cmd is None):
+        usage(t("one solution"))
+    if a.solution is not None and not os.path.isfile(a.solution):
+        usage(t("no file", f=a.solution))
+    if a.random < 0:
+        usage(t("count"))
+    if a.margin < 1:
+        usage(t("margin"))
+    MARGIN = a.margin
+    package_limits()
 
     work = tempfile.mkdtemp(prefix="tally-check-")
     try:
         return run(a, work)
     except KeyboardInterrupt:
         progress.done()
-        print("check: interrupted", file=sys.stderr)
+        print(t("interrupted"), file=sys.stderr)
         return 1
     finally:
         shutil.rmtree(work, ignore_errors=True)
@@ -437,95 +792,55 @@ def main():
 def run(a, work):
     started = time.monotonic()
     sol = Solution(a.solution, a.cmd, work)
-    print(f"check: {sol.name}, time limit {TIME_LIMIT:g} s, memory {MEMORY_MIB} MiB, output {OUTPUT_LIMIT >> 20} MiB")
+    report = open(a.report, "w") if a.report else None
+    print(t("head", name=sol.name, t=TIME_LIMIT, m=MEMORY_MIB, o=OUTPUT_LIMIT >> 20))
     if sol.compile_error:
-        print(f"compile error:\n{sol.compile_error}")
+        print(t("compile error", lines=sol.compile_error))
+        if report:
+            report.write(f"-\tCE\t0\t{sol.compile_error.splitlines()[0]}\n")
         return 1
-    tests = []
-    for part in ("sample", "secret"):
-        d = os.path.join(TREE, "data", part)
-        tests += [os.path.join(d, f) for f in sorted(os.listdir(d)) if f.endswith(".in")]
-    first = None  # (name, verdict, input, answer, output) of the first rejected test
+    every = tests()
+    first = None  # (test, Run) of the first rejected test
     rejected = 0
-    w = max(len(name_of(t)) for t in tests)
-    for t in tests:
-        with open(t[:-3] + ".ans", "rb") as f:
+    w = max(width(name_of(test)) for test in every)
+    vw = max(width(verdict(c)) for c in VERDICTS)
+    for test in every:
+        with open(test + ".ans", "rb") as f:
             ans = f.read()
-        v, reason, took, out = judge(sol, t, ans)
-        print(f"{name_of(t):<{w}}  {v:<21} {took:5.2f} s" + (f"  {reason}" if reason else ""), flush=True)
-        if v != ACCEPTED:
+        r = judge(sol, test + ".in", ans)
+        line = f"{ljust(name_of(test), w)}  {ljust(verdict(r.code), vw)} {t('secs', s=r.took)}"
+        print(line + (f"  {r.reason}" if r.reason else ""), flush=True)
+        if report:
+            report.write(f"{name_of(test)}\t{r.code}\t{r.took:.3f}\t{r.reason}\n")
+            report.flush()
+        if r.code != "AC":
             rejected += 1
             if first is None:
-                first = (name_of(t), v, t, ans, out)
+                first = (test, r, ans)
             if not a.all:
                 break
     oracle = Oracle(work)
     if first is None:
-        print(f"\naccepted: every test of {len(tests)} passed")
+        print("\n" + t("all passed", n=len(every)))
         if a.random:
             return search(a, sol, oracle, started)
         return 0
-    name, v, t, ans, out = first
-    print(f"\n{v} on {name}" + (f" ({rejected} tests rejected it)" if a.all else ""))
-    if v != WRONG:
-        with open(t) as f:
-            print(f"({v} is not shrunk: the test has {len(parse(f.read())[2])} points)")
+    test, r, ans = first
+    print("\n" + t("rejected on", v=verdict(r.code), name=name_of(test))
+          + (t("rejected by", k=rejected) if a.all else ""))
+    if a.no_shrink:
         return 1
-    with open(t) as f:
+    with open(test + ".in") as f:
         text = f.read()
-    report_shrink(a, sol, oracle, text, started)
+    if r.code != "WA":
+        n = len(parse(text)[2])
+        print(t("not shrunk", n=grouped(n), size=size(len(text.encode()))))
+        if r.code == "RTE" and n > SCREEN:
+            print(wrap(t("past array"), indent=""))
+        tell_purpose(test)
+        return 1
+    report_wrong(a, sol, oracle, text, test, started)
     return 1
-
-
-def name_of(t):
-    return os.path.relpath(t, os.path.join(TREE, "data"))[:-3]
-
-
-def report_shrink(a, sol, oracle, text, started):
-    small, start, bounded = shrink(sol, oracle, text)
-    n = len(parse(small)[2])
-    print(f"\nshrunk from {start} points to {n} in {oracle.runs} runs"
-          + (f" (stopped at the bound of {MAX_RUNS} runs or {MAX_SECONDS} s)" if bounded else ": no single point can be removed")
-          + f", {time.monotonic() - started:.1f} s in all")
-    expected = oracle.check(small)
-    _, _, _, got = judge(sol, oracle.path, expected)
-    explain(small, expected, got)
-    if a.out:
-        with open(a.out, "w") as f:
-            f.write(small)
-        print(f"\nwritten to {a.out}")
-    draw_hint(a.out, small)
-
-
-def search(a, sol, oracle, started):
-    rng = random.Random(a.seed)
-    tried = 0
-    for _ in range(a.random):
-        for args in families(rng):
-            tried += 1
-            progress.say(f"random: {tried} instances, seed {a.seed}")
-            p = subprocess.run([BIN["gen"]] + args, capture_output=True)
-            if p.returncode != 0:
-                continue
-            text = p.stdout.decode()
-            ans = oracle.check(text)
-            if ans is None:
-                continue
-            v, reason, _, _ = judge(sol, oracle.path, ans)
-            if v == ACCEPTED:
-                continue
-            progress.done()
-            print(f"\n{v} on a random instance ({args[0]} family, {len(parse(text)[2])} points, "
-                  f"instance {tried} of seed {a.seed}): {reason}")
-            if v != WRONG:
-                print("(not shrunk)\n")
-                print(text, end="")
-                return 1
-            report_shrink(a, sol, oracle, text, started)
-            return 1
-    progress.done()
-    print(f"random: nothing found in {tried} instances (seed {a.seed})")
-    return 0
 
 
 if __name__ == "__main__":
