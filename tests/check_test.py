@@ -2,9 +2,13 @@
 """check_test.py PACKAGE: the tests of check, run on the built judge package
 (PACKAGE is build/package): every submission of the package gets its verdict,
 every wrong one an instance that the validator accepts and that it answers
-otherwise than tally, and each kind of failure its verdict and status."""
+otherwise than tally, each kind of failure its verdict and status in English
+and in Korean, every report stays within a screenful or two, and the
+student's preset builds check with no TeX."""
+import concurrent.futures
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -13,14 +17,18 @@ import unittest
 
 PKG = os.path.abspath(sys.argv.pop(1) if len(sys.argv) > 1 else "build/package")
 BIN = os.path.join(PKG, "bin")
-SUBS = os.path.join(PKG, "tally", "submissions")
+TREE = os.path.join(PKG, "tally")
+SUBS = os.path.join(TREE, "submissions")
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 # The instance of each of these has two points at most: one pair of points shows the mistake.
 TWO_POINTS = {"std_gcd.cpp", "lines.cpp", "signed_euclid.cpp", "axes_not_reduced.cpp", "points_once.cpp"}
+LINES = 100  # the most lines that check prints, whatever the solution does
+JOBS = max(2, os.cpu_count() or 2)
 
 
-def check(*args, timeout=300):
-    p = subprocess.run([os.path.join(BIN, "check"), *args], stdin=subprocess.DEVNULL,
-                       capture_output=True, text=True, timeout=timeout)
+def check(*args, timeout=400, cwd=None, env=None):
+    p = subprocess.run([os.path.join(BIN, "check"), *args], stdin=subprocess.DEVNULL, capture_output=True,
+                       text=True, timeout=timeout, cwd=cwd, env=env)
     return p.returncode, p.stdout, p.stderr
 
 
@@ -29,12 +37,40 @@ def run(argv, text):
 
 
 def slurp(path):
-    with open(path) as f:
+    with open(path, encoding="utf-8") as f:
         return f.read()
 
 
 def tokens(b):
     return b.decode().split()
+
+
+def submissions(kind):
+    d = os.path.join(SUBS, kind)
+    return [os.path.join(d, f) for f in sorted(os.listdir(d))]
+
+
+def parallel(fn, items):
+    """fn on every item, JOBS at a time: each is a process of its own."""
+    with concurrent.futures.ThreadPoolExecutor(JOBS) as pool:
+        return list(pool.map(fn, items))
+
+
+def built(src, d):
+    """The command that runs a source, built here as a judge builds it."""
+    name, ext = os.path.splitext(os.path.basename(src))
+    exe = os.path.join(d, name + ".bin")
+    if ext == ".cpp":
+        subprocess.run(["g++", "-std=c++17", "-O2", src, "-o", exe], check=True)
+    elif ext == ".c":
+        subprocess.run(["gcc", "-O2", src, "-o", exe, "-lm"], check=True)
+    elif ext == ".java":
+        classes = os.path.join(d, name + ".classes")
+        subprocess.run(["javac", "-encoding", "UTF-8", "-d", classes, src], check=True)
+        return ["java", "-cp", classes, name]
+    else:
+        return ["python3", src]
+    return [exe]
 
 
 class Scratch(unittest.TestCase):
@@ -47,50 +83,61 @@ class Scratch(unittest.TestCase):
     def tearDown(self):
         self.tmp.cleanup()
 
+    def bounded(self, stdout):
+        self.assertLessEqual(len(stdout.splitlines()), LINES, stdout[-2000:])
+
 
 class Submissions(Scratch):
-    def submission(self, kind):
-        d = os.path.join(SUBS, kind)
-        return [os.path.join(d, f) for f in sorted(os.listdir(d))]
-
     def test_wrong_answers_shrink_to_an_instance_they_get_wrong(self):
-        for src in self.submission("wrong_answer"):
+        def one(src):
+            out = os.path.join(self.dir, os.path.basename(src) + ".in")
+            start = time.monotonic()
+            return src, out, check(src, "--out", out), time.monotonic() - start
+
+        for src, out, (code, stdout, _), took in parallel(one, submissions("wrong_answer")):
             name = os.path.basename(src)
             with self.subTest(name):
-                out = os.path.join(self.dir, name + ".in")
-                start = time.monotonic()
-                code, stdout, _ = check(src, "--out", out)
-                took = time.monotonic() - start
                 self.assertEqual(code, 1, stdout)
                 self.assertRegex(stdout, r"\nwrong answer on (sample|secret)/", stdout)
-                with open(out) as f:
-                    text = f.read()
-                self.assertEqual(run([os.path.join(BIN, "validate")], text).returncode, 42, text)
-                exe = os.path.join(self.dir, name + ".bin")
-                subprocess.run(["g++", "-std=c++17", "-O2", src, "-o", exe], check=True)
-                want, got = run([os.path.join(BIN, "tally")], text), run([exe], text)
-                self.assertNotEqual(tokens(got.stdout), tokens(want.stdout), text)
-                self.assertIn(text, stdout, "the instance is shown as it is written")
+                self.bounded(stdout)
+                text = slurp(out)
+                self.assertEqual(run([os.path.join(BIN, "validate")], text).returncode, 42, text[:500])
+                want, got = run([os.path.join(BIN, "tally")], text), run(built(src, self.dir), text)
+                self.assertNotEqual(tokens(got.stdout), tokens(want.stdout), text[:500])
                 n = int(text.split()[2])
+                if n <= 20:
+                    self.assertIn(text, stdout, "a small instance is shown as it is written")
+                else:  # too large to show: where it is, and its largest keys
+                    self.assertIn(f"it is in {out}", stdout)
+                    self.assertIn("largest keys", stdout)
                 if name in TWO_POINTS:
                     self.assertLessEqual(n, 2, text)
                 print(f"{name}: {n} points, {took:.1f} s", file=sys.stderr)
 
-    def test_too_slow_ones_time_out(self):
-        for src in self.submission("time_limit_exceeded"):
+    def test_too_slow_ones_time_out_and_say_what_the_test_is_for(self):
+        runs = parallel(lambda src: (src, check(src)), submissions("time_limit_exceeded"))
+        for src, (code, stdout, _) in runs:
             with self.subTest(os.path.basename(src)):
-                code, stdout, _ = check(src)
                 self.assertEqual(code, 1, stdout)
-                self.assertRegex(stdout, r"\ntime limit exceeded on secret/\S+-(large|line)-", stdout)
-                self.assertIn("is not shrunk", stdout)
+                m = re.search(r"\ntime limit exceeded on (secret/\S+-(large|line)-\S+)\n", stdout)
+                self.assertTrue(m, stdout)
+                self.assertIn("Only a wrong answer is shrunk", stdout)
+                desc = slurp(os.path.join(TREE, "data", m.group(1) + ".desc")).split()
+                self.assertIn(f"What {m.group(1)} is for:", stdout)
+                self.assertEqual(stdout.split(" is for:\n", 1)[1].split(), desc, "the test's description, whole")
+                self.bounded(stdout)
+        # The line tests say whose hash they defeat, and what passes.
+        hash31 = dict(runs)[os.path.join(SUBS, "time_limit_exceeded", "hash_31.cpp")][1]
+        self.assertIn("31 dx + dy", hash31)
+        self.assertIn("TreeMap", hash31)
 
     def test_accepted_ones_pass(self):
-        for src in self.submission("accepted"):
+        for src, (code, stdout, _) in parallel(lambda s: (s, check(s)), submissions("accepted")):
             with self.subTest(os.path.basename(src)):
-                code, stdout, _ = check(src)
                 self.assertEqual(code, 0, stdout)
                 self.assertIn("\naccepted: every test", stdout)
-        code, stdout, _ = check("--cmd", os.path.join(BIN, "tally"))
+        # A program named from here, though it runs in a fresh folder.
+        code, stdout, _ = check("--cmd", os.path.relpath(os.path.join(BIN, "tally")))
         self.assertEqual(code, 0, stdout)
 
 
@@ -98,12 +145,11 @@ class Readmes(unittest.TestCase):
     """The session of check that each README shows is what check prints, times aside."""
 
     def test_sessions(self):
-        root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-        times = re.compile(r"\d+\.\d+ s")
+        times = re.compile(r"\d+\.\d+ ?(s|초)")
         for readme in ("README.md", "README.ko.md"):
             with self.subTest(readme), tempfile.TemporaryDirectory() as d:
-                lines = slurp(os.path.join(root, readme)).split("\n")
-                at = next(i for i, l in enumerate(lines) if l.startswith("    $ build/package/bin/check "))
+                lines = slurp(os.path.join(ROOT, readme)).split("\n")
+                at = next(i for i, l in enumerate(lines) if re.match(r"    \$ build/\w+/bin/check ", l))
                 cmd, want = lines[at][6:], []
                 for l in lines[at + 1:]:
                     if l and not l.startswith("    "):
@@ -111,12 +157,12 @@ class Readmes(unittest.TestCase):
                     want.append(l[4:])
                 # The paths of the repository, from a scratch folder: what check writes goes there.
                 os.makedirs(os.path.join(d, "build"))
-                os.symlink(PKG, os.path.join(d, "build", "package"))
+                os.symlink(PKG, os.path.join(d, "build", cmd.split("/")[1]))
                 for name in ("problem", "examples"):
-                    os.symlink(os.path.join(root, name), os.path.join(d, name))
+                    os.symlink(os.path.join(ROOT, name), os.path.join(d, name))
                 p = subprocess.run(cmd, shell=True, cwd=d, capture_output=True, text=True, timeout=300)
-                self.assertEqual(times.sub("T s", p.stdout).rstrip("\n"),
-                                 times.sub("T s", "\n".join(want)).rstrip("\n"), readme)
+                self.assertEqual(times.sub("T", p.stdout).rstrip("\n"), times.sub("T", "\n".join(want)).rstrip("\n"),
+                                 readme)
 
 
 class Verdicts(Scratch):
@@ -128,28 +174,51 @@ class Verdicts(Scratch):
             f.write(text)
         return path
 
-    def verdict(self, name, text, *args):
-        code, stdout, stderr = check(self.source(name, text), *args)
+    def verdict(self, name, text, *args, env=None):
+        code, stdout, stderr = check(self.source(name, text), *args, env=env)
         self.assertEqual(code, 1, stdout + stderr)
+        self.bounded(stdout)
         return stdout
 
-    def test_each_failure_gets_its_verdict(self):
-        cases = [  # name, source, what the verdict line says
-            ("syntax.cpp", "int main() { return }\n", r"compile error:\n(?s:.*)error"),
+    def test_each_failure_gets_its_verdict_in_each_language(self):
+        cases = [  # name, source, what the verdict line says in English, in Korean
+            ("syntax.cpp", "int main() { return }\n", r"compile error:\n(?s:.*)error", r"컴파일 에러:\n(?s:.*)error"),
             ("crash.cpp", "#include <cstdlib>\nint main() { std::abort(); }\n",
-             r"run-time error\s+\S+ s  signal SIGABRT"),
+             r"run-time error\s+\S+ s  signal SIGABRT", r"런타임 에러\s+\S+초  시그널 SIGABRT"),
             ("status.c", "#include <stdio.h>\nint main(void) { fputs(\"no input\\n\", stderr); return 3; }\n",
-             r"run-time error\s+\S+ s  exit status 3: no input"),
-            ("nothing.cpp", "int main() {}\n", r"wrong answer\s+\S+ s  printed nothing, expected 2"),
+             r"run-time error\s+\S+ s  exit status 3: no input", r"런타임 에러\s+\S+초  종료 코드 3: no input"),
+            ("nothing.cpp", "int main() {}\n", r"wrong answer\s+\S+ s  printed nothing, expected 2",
+             r"틀렸습니다\s+\S+초  출력 없음, 정답 2"),
             ("flood.py", "#!/usr/bin/env python3\nimport sys\nwhile True:\n    sys.stdout.write('1 ' * 4096)\n",
-             r"output limit exceeded\s+\S+ s  over 8 MiB"),
+             r"output limit exceeded\s+\S+ s  over 8 MiB", r"출력 초과\s+\S+초  8 MB 초과"),
             ("memory.cpp", "#include <vector>\n#include <cstdio>\nint main() { std::vector<char> v(std::size_t(4) << 30, 1);"
-             " std::printf(\"%d\", v[5]); }\n", r"run-time error\s+\S+ s  .*memory"),
-            ("sleep.py", "#!/usr/bin/env python3\nimport time\ntime.sleep(60)\n", r"time limit exceeded\s+\S+ s  over"),
+             " std::printf(\"%d\", v[5]); }\n", r"run-time error\s+\S+ s  .*memory", r"런타임 에러\s+\S+초  .*메모리"),
+            ("sleep.py", "#!/usr/bin/env python3\nimport time\ntime.sleep(60)\n", r"time limit exceeded\s+\S+ s  over",
+             r"시간 초과\s+\S+초  4초 초과"),
         ]
-        for name, text, want in cases:
-            with self.subTest(name):
-                self.assertRegex(self.verdict(name, text), want)
+
+        def one(case):
+            name, text, en, ko = case
+            return [check(self.source(name, text), *args) for args in ([], ["--lang", "ko"])]
+
+        for (name, _, en, ko), results in zip(cases, parallel(one, cases)):
+            for (code, stdout, stderr), want in zip(results, (en, ko)):
+                with self.subTest(name, want=want):
+                    self.assertEqual(code, 1, stdout + stderr)
+                    self.assertRegex(stdout, want)
+                    self.bounded(stdout)
+
+    def test_korean_where_the_locale_is(self):
+        src = slurp(os.path.join(SUBS, "wrong_answer", "std_gcd.cpp"))
+        env = dict(os.environ, LANG="ko_KR.UTF-8")
+        env.pop("LC_ALL", None), env.pop("LC_MESSAGES", None)
+        stdout = self.verdict("gcd.cpp", src, env=env)
+        self.assertIn("sample/2-axes: 틀렸습니다", stdout)
+        self.assertIn("기준점 (0, 0)에서 본 모범 답안의 방향 벡터:", stdout)
+        self.assertRegex(stdout, r"\(-1, 0\)\s+\(-1, 0\)\s+-1\s+\(1, 0\)")
+        code, stdout, _ = check("--cmd", os.path.join(BIN, "tally"), env=env)
+        self.assertEqual(code, 0, stdout)
+        self.assertIn("맞았습니다!!: 테스트", stdout)
 
     def test_a_fault_off_the_tests_is_found_by_the_random_search(self):
         # Right on every test of the package, wrong from (2^31 - 1, 5) alone.
@@ -168,12 +237,71 @@ class Verdicts(Scratch):
                          re.findall(r"instance \d+ of seed 3",
                                     self.verdict("corner.cpp", src, "--random", "40", "--seed", "3")))
 
+    def test_the_random_search_reaches_the_corners(self):
+        # With the samples alone as tests, the search finds each fault that the
+        # far, glued and distinct tests catch: a comparator by subtraction,
+        # boxed Integers compared with ==, a string key with no separator.
+        pkg = os.path.join(self.dir, "pkg")
+        os.makedirs(os.path.join(pkg, "bin"))
+        shutil.copy(os.path.join(BIN, "check"), os.path.join(pkg, "bin"))
+        for name in ("tally", "gen", "validate"):
+            os.symlink(os.path.join(BIN, name), os.path.join(pkg, "bin", name))
+        tree = os.path.join(pkg, "tally")
+        shutil.copytree(os.path.join(TREE, "data", "sample"), os.path.join(tree, "data", "sample"))
+        os.makedirs(os.path.join(tree, "data", "secret"))
+        for f in ("problem.yaml", ".timelimit"):
+            shutil.copy(os.path.join(TREE, f), tree)
+
+        def one(name):
+            p = subprocess.run([os.path.join(pkg, "bin", "check"), "--random", "30",
+                                os.path.join(SUBS, "wrong_answer", name)],
+                               capture_output=True, text=True, timeout=300)
+            return name, p
+
+        for name, p in parallel(one, ["qsort_subtract.c", "BoxedEquals.java", "StringKey.java"]):
+            with self.subTest(name):
+                self.assertEqual(p.returncode, 1, p.stdout)
+                self.assertIn("accepted: every test of 3 passed", p.stdout)
+                self.assertRegex(p.stdout, r"wrong answer on a random instance \((far|glued|distinct|rand) family")
+                self.bounded(p.stdout)
+
+    def test_a_crash_past_an_array_says_the_size(self):
+        # Right, but for the points kept in arrays of 100,000, which at() checks.
+        src = slurp(os.path.join(SUBS, "accepted", "plain.cpp")).replace(
+            "#include <iostream>", "#include <array>\n#include <iostream>\nstd::array<int, 100000> xs, ys;").replace(
+            "std::cin >> x >> y;", "std::cin >> xs.at(i) >> ys.at(i);\n    x = xs[i], y = ys[i];")
+        stdout = self.verdict("array.cpp", src)
+        self.assertRegex(stdout, r"\nrun-time error on secret/\S+-large-\S+\n")
+        words = " ".join(stdout.split())
+        self.assertIn("The test has 200,000 points (", words)
+        self.assertIn("an array or a buffer smaller than the input", words)
+
     def test_the_keys_are_explained(self):
         src = slurp(os.path.join(SUBS, "wrong_answer", "std_gcd.cpp"))
         stdout = self.verdict("gcd.cpp", src)
         # A point on the negative half of an axis: its gcd is negative, its key that of the other half.
         self.assertRegex(stdout, r"\((0, -\d+|-\d+, 0)\)\s+-\d+\s+\((0, 1|1, 0)\)")
         self.assertIn("<- the largest", stdout)
+
+    def test_the_drawing_hint_works_from_where_one_stands(self):
+        if shutil.which("gnuplot") is None:
+            self.skipTest("needs gnuplot")
+        src = os.path.join(SUBS, "wrong_answer", "lines.cpp")
+        sub = os.path.join(self.dir, "a", "b")
+        os.makedirs(sub)
+        code, stdout, _ = check(src, "--out", "mine.txt", cwd=sub)
+        self.assertEqual(code, 1, stdout)
+        cmd = re.search(r"\nTo draw it: (.*)\n", stdout).group(1)
+        p = subprocess.run(cmd, shell=True, cwd=sub, capture_output=True, text=True, timeout=120)
+        self.assertEqual(p.returncode, 0, p.stdout + p.stderr)
+        self.assertTrue(os.path.getsize(os.path.join(sub, "mine.png")) > 0)
+
+    def test_the_tests_follow_the_rules(self):
+        code, stdout, stderr = check("--tests")
+        self.assertEqual(code, 0, stdout + stderr)
+        self.assertRegex(stdout, r"secret/\d+-large-longest +200,000 ")
+        for bound in ("n = 0:", "n = 200000:", "x0 = -2147483648:", "dy = 2147483647:"):
+            self.assertRegex(stdout, re.escape(bound) + r" (sample|secret)/")
 
     def test_usage_errors(self):
         self.source("x.rb", "puts 1\n")
@@ -183,6 +311,7 @@ class Verdicts(Scratch):
             ([os.path.join(self.dir, "x.rb")], "unknown kind of source"),
             (["--random", "many", os.path.join(self.dir, "x.rb")], "invalid int value"),
             (["--bogus"], "unrecognized arguments"),
+            (["--lang", "fr", "x.cpp"], "invalid choice"),
         ]:
             with self.subTest(args):
                 code, stdout, stderr = check(*args)
@@ -191,6 +320,43 @@ class Verdicts(Scratch):
                 self.assertEqual(len(stderr.splitlines()), 1, stderr)
                 self.assertIn(want, stderr)
                 self.assertTrue(stderr.startswith("check: "), stderr)
+
+
+class StudentPreset(Scratch):
+    """A student's check: the preset in a fresh copy of the repository, with no TeX on PATH."""
+
+    def test_builds_check_without_tex(self):
+        if shutil.which("git") is None or not os.path.isdir(os.path.join(ROOT, ".git")):
+            self.skipTest("needs git and the repository")
+        copy = os.path.join(self.dir, "tally")
+        files = subprocess.run(["git", "-C", ROOT, "ls-files", "-z", "--cached", "--others", "--exclude-standard"],
+                               capture_output=True, check=True).stdout.decode().split("\0")
+        for f in filter(None, files):
+            if os.path.isfile(os.path.join(ROOT, f)):
+                os.makedirs(os.path.dirname(os.path.join(copy, f)), exist_ok=True)
+                shutil.copy2(os.path.join(ROOT, f), os.path.join(copy, f))
+        # PATH without TeX and gnuplot: every other program of PATH, linked into one folder.
+        path = os.path.join(self.dir, "path")
+        os.makedirs(path)
+        hidden = re.compile(r"^(pdf|xe|lua)?(la)?tex|^gnuplot|^kpse|^mktex")
+        for d in os.environ.get("PATH", "").split(os.pathsep):
+            for name in (os.listdir(d) if os.path.isdir(d) else []):
+                target = os.path.join(path, name)
+                if not hidden.match(name) and not os.path.exists(target) and os.access(os.path.join(d, name), os.X_OK):
+                    os.symlink(os.path.join(d, name), target)
+        env = dict(os.environ, PATH=path)
+        self.assertIsNone(shutil.which("pdflatex", path=path))
+        start = time.monotonic()
+        p = subprocess.run(["cmake", "--workflow", "--preset", "check"], cwd=copy, env=env, capture_output=True,
+                           text=True, timeout=600)
+        took = time.monotonic() - start
+        self.assertEqual(p.returncode, 0, p.stdout[-3000:] + p.stderr[-3000:])
+        print(f"the check preset: {took:.1f} s", file=sys.stderr)
+        checker = os.path.join(copy, "build", "check", "bin", "check")
+        q = subprocess.run([checker, os.path.join(copy, "problem", "submissions", "accepted", "plain.cpp")],
+                           env=env, capture_output=True, text=True, timeout=300)
+        self.assertEqual(q.returncode, 0, q.stdout + q.stderr)
+        self.assertIn("accepted: every test of", q.stdout)
 
 
 if __name__ == "__main__":
