@@ -30,6 +30,19 @@ for args in "$root/examples/keys.txt" "$tmp/mine.txt $root/examples/keys.png" "-
   [ $rc = 2 ] && grep -q "is a file of the repository" "$tmp/log" ||
     { echo "draw $args: status $rc, expected 2 and a refusal:"; cat "$tmp/log"; status=1; }
 done
+# An instance on one line, a point alone, no point: drawn with no warning of gnuplot's.
+for inst in '0 0\n3\n1 0\n2 0\n-3 0\n' '7 -3\n1\n7 -2\n' '5 5\n0\n' '-2147483648 -2147483648\n2\n2147483647 -2147483648\n-1 -1\n'; do
+  printf -- "$inst" >"$tmp/one.txt"
+  "$root/examples/draw" "$tmp/one.txt" >"$tmp/log" 2>"$tmp/err" && [ ! -s "$tmp/err" ] && [ -s "$tmp/one.png" ] ||
+    { echo "draw $(printf -- "$inst" | tr '\n' ' '): status or warnings:"; cat "$tmp/log" "$tmp/err"; status=1; }
+done
+# Without a font that has Hangul, --lang ko says so, and draws nothing.
+printf '<?xml version="1.0"?>\n<fontconfig><dir>%s</dir><cachedir>%s</cachedir></fontconfig>\n' "$tmp/nofonts" "$tmp/cache" >"$tmp/fonts.conf"
+mkdir -p "$tmp/nofonts"
+rm -f "$tmp/mine.png"
+if FONTCONFIG_FILE=$tmp/fonts.conf "$root/examples/draw" --lang ko "$tmp/mine.txt" >"$tmp/log" 2>&1; then rc=0; else rc=$?; fi
+[ $rc = 2 ] && grep -q "needs a font with Hangul" "$tmp/log" && [ ! -e "$tmp/mine.png" ] ||
+  { echo "draw --lang ko with no Hangul font: status $rc:"; cat "$tmp/log"; status=1; }
 state >"$tmp/after"
 diff "$tmp/before" "$tmp/after" || { echo "the repository changed"; status=1; }
 [ $status = 0 ] && echo "ok"
