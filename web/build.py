@@ -1,0 +1,37 @@
+#!/usr/bin/env python3
+"""web/build.py WASM OUT: makes the page, one self-contained file OUT, from
+web/page.html, its style and its script, the model answer compiled to
+WebAssembly (WASM, inlined as base64) and the samples of examples/. The page
+needs nothing else: it opens from disk as well as from a server."""
+import base64
+import json
+import os
+import sys
+
+here = os.path.dirname(os.path.abspath(__file__))
+root = os.path.dirname(here)
+wasm, out = sys.argv[1], sys.argv[2]
+
+
+def slurp(path):
+    with open(path, encoding="utf-8") as f:
+        return f.read()
+
+
+samples = []
+for name in ("road", "axes", "keys"):  # the judge package's samples, in its order
+    samples.append({"name": name, "text": slurp(os.path.join(root, "examples", name + ".txt")),
+                    "answer": slurp(os.path.join(root, "examples", name + ".ans")).strip()})
+with open(wasm, "rb") as f:
+    code = base64.b64encode(f.read()).decode()
+script = slurp(os.path.join(here, "page.js"))
+assert "</script" not in script.lower(), "the script would end its own tag"
+page = (slurp(os.path.join(here, "page.html"))
+        .replace("@STYLE@", slurp(os.path.join(here, "page.css")).strip())
+        .replace("@DATA@", json.dumps({"samples": samples}).replace("</", "<\\/"))
+        .replace("@WASM@", code)
+        .replace("@SCRIPT@", script.strip()))
+with open(out + ".tmp", "w", encoding="utf-8") as f:
+    f.write(page)
+os.replace(out + ".tmp", out)
+print(f"web: {out}, {len(page.encode()) // 1024} KiB")
