@@ -797,7 +797,7 @@ def run(a, work):
     if sol.compile_error:
         print(t("compile error", lines=sol.compile_error))
         if report:
-            report.write(f"-\tCE\t0\t{sol.compile_error.splitlines()[0]}\n")
+            report.write(f"(compile)\tCE\t0\t{sol.compile_error.splitlines()[0]}\n")
         return 1
     every = tests()
     first = None  # (test, Run) of the first rejected test
