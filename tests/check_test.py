@@ -23,7 +23,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 # The instance of each of these has two points at most: one pair of points shows the mistake.
 TWO_POINTS = {"std_gcd.cpp", "lines.cpp", "signed_euclid.cpp", "axes_not_reduced.cpp", "points_once.cpp"}
 LINES = 100  # the most lines that check prints, whatever the solution does
-JOBS = max(2, os.cpu_count() or 2)
+JOBS = max(2, len(os.sched_getaffinity(0)) if hasattr(os, "sched_getaffinity") else os.cpu_count() or 2)
 
 
 def check(*args, timeout=400, cwd=None, env=None):
