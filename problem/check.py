@@ -134,6 +134,7 @@ TEXT = {
     "margin": ("--margin takes a factor of 1 or more", "--margin에는 1 이상의 배수를 주세요"),
     "tests head": (("test", "n", "bytes", "answer", "runner-up", "winning key"),
                    ("테스트", "n", "바이트", "답", "두 번째", "가장 많은 방향 벡터")),
+    "more winners": (" and {k} more", " 외 {k}개"),
     "bounds": ("bounds reached (the first test that reaches each):", "닿은 경계 (각 경계에 처음 닿는 테스트):"),
     "bound missing": ("not reached by any test: {b}", "어느 테스트도 닿지 않음: {b}"),
     "tie": ("{name}: {k} keys share the largest count {c}, and its name does not say ties",
@@ -658,7 +659,7 @@ def list_tests(a):
     for f in facts:
         win = "-"
         if f["winners"]:
-            win = pair(f["winners"][0]) + (f" and {len(f['winners']) - 1} more" if len(f["winners"]) > 1 else "")
+            win = pair(f["winners"][0]) + (t("more winners", k=len(f["winners"]) - 1) if len(f["winners"]) > 1 else "")
         rows.append((f["name"], grouped(f["n"]), grouped(f["bytes"]), str(f["answer"]),
                      str(f["runner"]) if f["n"] else "-", win))
         if str(f["answer"]) != f["file"]:
