@@ -108,6 +108,10 @@ TEXT = {
     "no points": ("  no points: the answer is 0", "  점이 없으므로 답은 0입니다"),
     "too large": ("The instance has {n} points ({size}), too many to show: it is in {file}.",
                   "반례는 점 {n}개({size})라 화면에 다 보여 줄 수 없어 {file}에 저장했습니다."),
+    "stays large": ("It stays large: a solution that is right on small inputs and wrong on large ones often "
+                    "reads or keeps only a part of the input, in a fixed buffer or an array smaller than n.",
+                    "줄여도 반례가 큽니다. 작은 입력에서는 맞고 큰 입력에서만 틀리는 풀이는 흔히 입력의 일부만 "
+                    "읽거나 저장합니다. 크기가 고정된 버퍼나 n보다 작은 배열이 그 예입니다."),
     "top keys": ("The model answer's largest keys, from the reference point ({x0}, {y0}):",
                  "기준점 ({x0}, {y0})에서 본, 점이 가장 많은 모범 답안의 방향 벡터:"),
     "more keys": ("  ... and {k} keys more", "  ... 그 밖의 방향 벡터 {k}개"),
@@ -615,6 +619,8 @@ def report_wrong(a, sol, oracle, text, test, started):
         with open(out, "w") as f:
             f.write(small)
         summarize(small, expected, got, out)
+        if bounded:
+            print("\n" + wrap(t("stays large"), indent=""))
         if test:
             tell_purpose(test)
         return
