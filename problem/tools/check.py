@@ -9,12 +9,12 @@ that it still answers wrongly (a counterexample) and explains it with the
 model answer's keys. Where a test cannot be shrunk, it says what the test is
 for and what passes it.
 
-SOLUTION is a source file, built and run as a judge does: .cpp with
-g++ -std=c++17 -O2, .c with gcc -O2 -lm, .py with python3, .java with javac
-and java; --cmd runs a program already built, through the shell. Every run
-gets the package's time limit, its memory limit (as an address-space limit;
-for Java as -Xmx, since the JVM reserves more address space than it uses), an
-output limit of 8 MiB and a fresh temporary working directory.
+SOLUTION is a source file, built and run as a judge does, in the languages
+of model.py's table (LANGUAGES: .cpp, .c, .py and .java); --cmd runs a
+program already built, through the shell. Every run gets the package's time
+limit, its memory limit (as an address-space limit; for Java as -Xmx, since
+the JVM reserves more address space than it uses), an output limit of 8 MiB
+and a fresh temporary working directory.
 
 --tests lists the package's tests instead: each one's n, size, answer,
 runner-up and winning key, and the bounds of the data that they reach.
@@ -45,13 +45,16 @@ import threading
 import time
 import unicodedata
 
+import model
+
 HERE = os.path.dirname(os.path.realpath(__file__))
 PKG = os.path.dirname(HERE)  # the build folder: bin/ (this, tally, gen, validate), tally/ and tally-ko/
 TREE = os.path.join(PKG, "tally")
 TREE_KO = os.path.join(PKG, "tally-ko")  # the Korean package: the tests' descriptions in Korean
 BIN = {name: os.path.join(HERE, name) for name in ("tally", "gen", "validate")}
+FACTS = os.path.join(HERE, "package.json")  # the package's limits and time, which the build wrote
 ROOT = os.path.dirname(os.path.dirname(PKG))  # the repository, where the build folder is its own
-OUTPUT_LIMIT = 8 << 20
+OUTPUT_LIMIT = model.OUTPUT_MIB << 20
 MAX_RUNS, MAX_SECONDS = 3000, 60  # the bounds of one shrink
 SCREEN = 20  # an instance of more points than this is written to a file, not shown
 TOP = 5  # the keys shown of an instance too large to show
@@ -61,94 +64,7 @@ MAX_N = MIN_V = MAX_V = MAX_OFFSET = 0
 # ---- words -------------------------------------------------------------------
 
 LANG = "en"
-VERDICTS = {  # code: (English, Korean), as judges name them
-    "AC": ("accepted", "맞았습니다!!"),
-    "WA": ("wrong answer", "틀렸습니다"),
-    "TLE": ("time limit exceeded", "시간 초과"),
-    "RTE": ("run-time error", "런타임 에러"),
-    "OLE": ("output limit exceeded", "출력 초과"),
-    "CE": ("compile error", "컴파일 에러"),
-}
-TEXT = {
-    "head": ("check: {name}, time limit {t:g} s, memory {m} MiB, output {o} MiB",
-             "check: {name}, 시간 제한 {t:g}초, 메모리 제한 {m} MB, 출력 제한 {o} MB"),
-    "secs": ("{s:5.2f} s", "{s:5.2f}초"),
-    "over time": ("over {t:g} s", "{t:g}초 초과"),
-    "over output": ("over {o} MiB", "{o} MB 초과"),
-    "signal": ("signal {sig}", "시그널 {sig}"),
-    "status": ("exit status {rc}", "종료 코드 {rc}"),
-    "oom": (", out of memory (limit {m} MiB)", ", 메모리 부족 (제한 {m} MB)"),
-    "printed": ("printed {got}, expected {want}", "출력 {got}, 정답 {want}"),
-    "nothing": ("nothing", "없음"),
-    "compile error": ("compile error:\n{lines}", "컴파일 에러:\n{lines}"),
-    "all passed": ("accepted: every test of {n} passed", "맞았습니다!!: 테스트 {n}개를 모두 통과했습니다"),
-    "rejected on": ("{v} on {name}", "{name}: {v}"),
-    "rejected by": (" ({k} tests rejected it)", " (거부한 테스트 {k}개)"),
-    "not shrunk": ("The test has {n} points ({size}). Only a wrong answer is shrunk to a counterexample.",
-                   "이 테스트는 점 {n}개({size})입니다. 반례로 줄이는 것은 판정이 '틀렸습니다'일 때뿐입니다."),
-    "past array": ("A run-time error on a test this large is often an array or a buffer smaller than the "
-                   "input: reading or writing past its end.",
-                   "이렇게 큰 테스트의 런타임 에러는 흔히 입력보다 작은 배열이나 버퍼의 끝을 넘어 읽거나 쓸 때 "
-                   "납니다."),
-    "purpose": ("What {name} is for:", "{name} 테스트의 목적:"),
-    "shrinking": ("shrinking: {n} points, removing {c} at a time, {r} runs",
-                  "줄이는 중: 점 {n}개, {c}개씩 빼 보는 중, {r}번 실행"),
-    "moving": ("shrinking: moving point {i} of {n}, {r} runs", "줄이는 중: 점 {n}개 중 {i}번째를 옮기는 중, {r}번 실행"),
-    "shrunk": ("shrunk from {a} points to {b} in {r} runs: {how}, {t:.1f} s in all",
-               "반례를 점 {a}개에서 {b}개로 줄였습니다({r}번 실행). {how}. 모두 {t:.1f}초 걸렸습니다."),
-    "minimal": ("no single point can be removed", "점을 하나도 더 뺄 수 없습니다"),
-    "bounded": ("stopped at the bound of {runs} runs or {s} s", "{runs}번 실행 또는 {s}초의 한도에서 멈췄습니다"),
-    "instance": ("The instance, as a judge's input:", "반례 (채점 입력 형식):"),
-    "expected": ("expected {want}, received {got}", "정답 {want}, 출력 {got}"),
-    "keys of": ("The model answer's keys, from the reference point ({x0}, {y0}):",
-                "기준점 ({x0}, {y0})에서 본 모범 답안의 방향 벡터:"),
-    "columns": (("point", "offset", "gcd", "key"), ("점", "변위", "gcd", "방향 벡터")),
-    "key points": (("key", "points"), ("방향 벡터", "점 개수")),
-    "largest": ("  <- the largest", "  <- 가장 많음"),
-    "no points": ("  no points: the answer is 0", "  점이 없으므로 답은 0입니다"),
-    "too large": ("The instance has {n} points ({size}), too many to show: it is in {file}.",
-                  "반례는 점 {n}개({size})라 화면에 다 보여 줄 수 없어 {file}에 저장했습니다."),
-    "stays large": ("It stays large: a solution that is right on small inputs and wrong on large ones often "
-                    "reads or keeps only a part of the input, in a fixed buffer or an array smaller than n.",
-                    "줄여도 반례가 큽니다. 작은 입력에서는 맞고 큰 입력에서만 틀리는 풀이는 흔히 입력의 일부만 "
-                    "읽거나 저장합니다. 크기가 고정된 버퍼나 n보다 작은 배열이 그 예입니다."),
-    "top keys": ("The model answer's largest keys, from the reference point ({x0}, {y0}):",
-                 "기준점 ({x0}, {y0})에서 본, 점이 가장 많은 모범 답안의 방향 벡터:"),
-    "more keys": ("  ... and {k} keys more", "  ... 그 밖의 방향 벡터 {k}개"),
-    "written": ("written to {file}", "{file}에 저장했습니다."),
-    "draw": ("To draw it: {cmd}", "그림으로 보려면: {cmd}"),
-    "draw save": ("To draw it, save it with --out FILE, then: {cmd}",
-                  "그림으로 보려면 --out FILE로 저장한 다음: {cmd}"),
-    "random": ("random: {k} instances, seed {s}", "랜덤: 입력 {k}개, 시드 {s}"),
-    "random found": ("{v} on a random instance ({fam} family, {n} points, instance {k} of seed {s}): {reason}",
-                     "랜덤 입력에서 {v} ({fam} 종류, 점 {n}개, 시드 {s}의 {k}번째 입력): {reason}"),
-    "random nothing": ("random: nothing found in {k} instances (seed {s})",
-                       "랜덤: 입력 {k}개에서 아무것도 찾지 못했습니다 (시드 {s})"),
-    "interrupted": ("check: interrupted", "check: 중단했습니다"),
-    "one solution": ("give one solution: a source file, or --cmd 'COMMAND'",
-                     "풀이를 하나 주세요: 소스 파일, 또는 --cmd 'COMMAND'"),
-    "no file": ("{f}: no such file", "{f}: 그런 파일이 없습니다"),
-    "unknown kind": ("{f}: unknown kind of source (.cpp, .c, .py or .java), or use --cmd",
-                     "{f}: 알 수 없는 종류의 소스입니다(.cpp, .c, .py, .java), 아니면 --cmd를 쓰세요"),
-    "needs tool": ("{tool} is needed to build {f}, and is not installed",
-                   "{f}을(를) 빌드하려면 {tool}이(가) 필요한데, 설치되어 있지 않습니다"),
-    "not built": ("the judge package is not built ({path}): run cmake --workflow --preset check",
-                  "채점 패키지가 빌드되지 않았습니다({path}). cmake --workflow --preset check를 실행하세요"),
-    "count": ("--random takes a count of 0 or more", "--random에는 0 이상의 수를 주세요"),
-    "margin": ("--margin takes a factor of 1 or more", "--margin에는 1 이상의 배수를 주세요"),
-    "tests head": (("test", "n", "bytes", "answer", "runner-up", "winning key"),
-                   ("테스트", "n", "바이트", "답", "두 번째", "가장 많은 방향 벡터")),
-    "more winners": (" and {k} more", " 외 {k}개"),
-    "bounds": ("bounds reached (the first test that reaches each):", "닿은 경계 (각 경계에 처음 닿는 테스트):"),
-    "bound missing": ("not reached by any test: {b}", "어느 테스트도 닿지 않음: {b}"),
-    "tie": ("{name}: {k} keys share the largest count {c}, and its name does not say ties",
-            "{name}: 방향 벡터 {k}개가 가장 큰 개수 {c}를 함께 갖는데, 이름에 ties가 없습니다"),
-    "answer differs": ("{name}: the keys give {mine}, but the answer file says {ans}",
-                       "{name}: 방향 벡터로 센 답은 {mine}인데, 답 파일은 {ans}입니다"),
-    "tests ok": ("the tests follow the package's rules: one winner in each (but where the name says ties), "
-                 "every bound reached", "테스트가 패키지의 규칙을 지킵니다: 각 테스트에 가장 많은 방향이 "
-                 "하나(이름에 ties가 있는 것은 빼고), 모든 경계에 닿음"),
-}
+VERDICTS, TEXT = model.VERDICTS, model.TEXT  # the words, English and Korean, are the model's
 
 
 def t(key, **kw):
@@ -173,14 +89,13 @@ def rjust(s, w):
     return " " * max(0, w - width(s)) + s
 
 
-def grouped(n):
-    return f"{n:,}"
+grouped = model.grouped
 
 
 def size(b):
-    if b < 10 << 10:
-        return f"{b} bytes" if LANG == "en" else f"{b}바이트"
-    return f"{b / 1e6:.1f} MB" if b >= 1e6 else f"{b / 1e3:.0f} kB"
+    if b < 10 << 10 and LANG == "ko":
+        return f"{b}바이트"
+    return model.megabytes(b)
 
 
 def wrap(text, indent="  ", cols=78):
@@ -233,16 +148,11 @@ progress = Progress()
 
 
 def package_limits():
-    global TIME_LIMIT, MEMORY_MIB, MAX_N, MIN_V, MAX_V, MAX_OFFSET
-    with open(os.path.join(TREE, ".timelimit")) as f:
-        TIME_LIMIT = float(f.read().strip())
-    MEMORY_MIB = 1024
-    with open(os.path.join(TREE, "problem.yaml")) as f:
-        for line in f:
-            if line.startswith("  memory:"):
-                MEMORY_MIB = int(line.split(":")[1])
-    p = subprocess.run([BIN["gen"], "--limits"], capture_output=True, text=True, check=True)
-    MAX_N, MIN_V, MAX_V, MAX_OFFSET = map(int, p.stdout.split())
+    """The package's limits, from the facts that the build wrote beside check."""
+    global TIME_LIMIT, MEMORY_MIB, OUTPUT_LIMIT, MAX_N, MIN_V, MAX_V, MAX_OFFSET
+    facts = model.read_facts(FACTS)
+    TIME_LIMIT, MEMORY_MIB, OUTPUT_LIMIT = facts["time"], facts["memory"], facts["output"] << 20
+    MAX_N, MIN_V, MAX_V, MAX_OFFSET = (facts["limits"][k] for k in model.LIMITS)
 
 
 def tests():
@@ -295,30 +205,20 @@ class Solution:
             return
         self.name = source
         src = os.path.abspath(source)
-        ext = os.path.splitext(src)[1]
-        exe = os.path.join(work, "solution")
-        if ext == ".cpp":
-            build = ["g++", "-std=c++17", "-O2", src, "-o", exe]
-            self.argv = [exe]
-        elif ext == ".c":
-            build = ["gcc", "-O2", src, "-o", exe, "-lm"]
-            self.argv = [exe]
-        elif ext == ".py":
-            build = [sys.executable or "python3", "-c",
-                     "import ast, sys; ast.parse(open(sys.argv[1], 'rb').read(), sys.argv[1])", src]
-            self.argv = ["python3", src]
-        elif ext == ".java":
-            classes = os.path.join(work, "classes")
-            os.mkdir(classes)
-            build = ["javac", "-encoding", "UTF-8", "-d", classes, src]
-            main = os.path.splitext(os.path.basename(src))[0]
-            self.argv = ["java", f"-Xmx{MEMORY_MIB}m", "-Xss64m", "-cp", classes, main]
-            self.java = True
-        else:
-            usage(t("unknown kind", f=source))
+        lang = model.language(src)
+        if lang is None:
+            exts = [l.ext for l in model.LANGUAGES]
+            usage(t("unknown kind", f=source, exts=", ".join(exts[:-1]) + (" or " if LANG == "en" else ", ") + exts[-1]))
+        self.java = lang.heap  # its memory is limited by -Xmx, not the address space
+        where = {"src": src, "exe": os.path.join(work, "solution"), "dir": os.path.join(work, "classes"),
+                 "main": os.path.splitext(os.path.basename(src))[0], "python": sys.executable or "python3",
+                 "memory": MEMORY_MIB}
+        os.mkdir(where["dir"])
+        build, self.argv = lang.argv(lang.build, **where), lang.argv(lang.run, **where)
+        for tool in lang.tools:
+            if shutil.which(tool) is None and not (tool == "python3" and sys.executable):
+                usage(t("needs tool", tool=tool, f=source))
         tool = build[0]
-        if shutil.which(tool) is None and not os.path.isabs(tool):
-            usage(t("needs tool", tool=tool, f=source))
         p = subprocess.run(build, stdin=subprocess.DEVNULL, capture_output=True, text=True, errors="replace")
         if p.returncode != 0:
             lines = [shorten(l, 160) for l in (p.stderr + p.stdout).splitlines() if l.strip()]
@@ -804,7 +704,7 @@ def run(a, work):
     if sol.compile_error:
         print(t("compile error", lines=sol.compile_error))
         if report:
-            report.write(f"(compile)\tCE\t0\t{sol.compile_error.splitlines()[0]}\n")
+            model.write_result(report, "(compile)", "CE", 0, sol.compile_error.splitlines()[0])
         return 1
     every = tests()
     first = None  # (test, Run) of the first rejected test
@@ -818,8 +718,7 @@ def run(a, work):
         line = f"{ljust(name_of(test), w)}  {ljust(verdict(r.code), vw)} {t('secs', s=r.took)}"
         print(line + (f"  {r.reason}" if r.reason else ""), flush=True)
         if report:
-            report.write(f"{name_of(test)}\t{r.code}\t{r.took:.3f}\t{r.reason}\n")
-            report.flush()
+            model.write_result(report, name_of(test), r.code, r.took, r.reason)
         if r.code != "AC":
             rejected += 1
             if first is None:

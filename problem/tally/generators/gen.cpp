@@ -5,16 +5,21 @@
 //   gen --families           the families, a line each: name, arguments, what
 //   gen --small FAMILY TAG   a small instance of FAMILY (up to 12 points), its
 //                            arguments drawn from TAG: check's random search
-//   gen --limits             MAX_N MIN_V MAX_V MAX_OFFSET, from limits.h
+//   gen --limits             the limits of limits.h, a line each: its name and
+//                            its value (MAX_N 200000)
 //
 // The same arguments give the same bytes with every compiler and standard
-// library: the random numbers come from std::mt19937_64, seeded from all the
-// arguments, and are mapped to ranges and shuffled here, not by the library's
-// distributions (which differ between libraries). TAG is any word: change it
-// to get another instance of the same shape.
+// library: the random numbers come from std::mt19937_64, seeded from the
+// family's seed word and all the arguments, and are mapped to ranges and
+// shuffled here, not by the library's distributions (which differ between
+// libraries). TAG is any word: change it to get another instance of the same
+// shape.
 //
-// In every instance of a random family one key has the most points alone:
-// where a draw ties, single() gives one of the tied keys a point more.
+// The families that draw their keys' counts at random (rand, few, distinct,
+// axes, line) end with single(): where a draw ties, it gives one of the tied
+// keys a point more, so that one key has the most points alone. far, glued
+// and longest make one winner alone by their design; pts and dirs make what
+// their arguments say, ties too.
 // Exit status 2, and a line on stderr, for arguments that make no valid instance.
 #include <algorithm>
 #include <cerrno>
@@ -28,7 +33,7 @@
 #include <utility>
 #include <vector>
 
-#include "limits.h"
+#include "../limits.h"
 
 using ll = long long;
 using P = std::pair<ll, ll>;
@@ -387,7 +392,11 @@ static std::vector<std::string> dirs_small() {
 }
 
 struct Family {
-  const char *name, *args, *what;
+  const char *name;
+  // The word that seeds its random numbers, with the arguments: keep it when
+  // the family is renamed, since every test made from it would change.
+  const char *seed;
+  const char *args, *what;
   bool tagged;                          // TAG comes before the numbers
   void (*make)(const Args &);           // fills X0, Y0 and pts
   std::vector<std::string> (*small)();  // the numbers of a small instance
@@ -395,43 +404,43 @@ struct Family {
 
 // The families, in the order of check's random search.
 static const Family families[] = {
-    {"rand", "TAG N R",
+    {"rand", "rand", "TAG N R",
      "N points of every kind within +-R of a random reference point: random, on an axis, "
      "multiples of an earlier direction, repeats of an earlier point",
      true, rand_,
      [] {
        return words({n12(), pick(Args{2, 5, 30, 1000, 1000000000})});
      }},
-    {"pts", "X0 Y0 [X Y]...", "the points as given, in order", false, pts_, pts_small},
-    {"dirs", "TAG X0 Y0 DX DY C [DX DY C]...",
+    {"pts", "pts", "X0 Y0 [X Y]...", "the points as given, in order", false, pts_, pts_small},
+    {"dirs", "dirs", "TAG X0 Y0 DX DY C [DX DY C]...",
      "from (X0, Y0), C points on each direction (DX, DY), each at a random multiple k >= 1 that "
      "keeps the point and its offset in range; shuffled",
      true, dirs, dirs_small},
-    {"few", "TAG N K",
+    {"few", "few", "TAG N K",
      "N points on K random rays from a random reference point, at multiples up to 10^5", true, few,
      [] {
        return words({n12(), uni(1, 4)});
      }},
-    {"distinct", "TAG N", "N points whose direction keys are all different but one, which has two",
+    {"distinct", "distinct", "TAG N", "N points whose direction keys are all different but one, which has two",
      true, distinct, [] { return words({n12()}); }},
-    {"axes", "TAG N", "N points on the two axes through a random reference point", true, axes,
+    {"axes", "axes", "TAG N", "N points on the two axes through a random reference point", true, axes,
      [] { return words({n12()}); }},
-    {"line", "TAG N A C S",
+    {"line", "line", "TAG N A C S",
      "N points with offsets (dx, A dx + C), dx running over N multiples of S about 0, from a "
      "random reference point; with C = +-1 every key is different but one, which has two",
      true, line,
      [] {
        return words({n12(), pick(Args{-31, -1, 1}), pick(Args{-1, 1}), uni(1, 2)});
      }},
-    {"far", "TAG N",
+    {"far", "far", "TAG N",
      "N points on keys whose components lie beyond +-2^30, of both signs, and a few small keys; "
      "the winner and the runner-up, one point less, are far",
      true, far_, [] { return words({uni(3, 12)}); }},
-    {"glued", "TAG N",
+    {"glued", "glued", "TAG N",
      "N points: a winner, and groups of keys whose numbers written one after the other are the "
      "same digits, (1, 12) and (11, 2), each key under the winner and each group over it",
      true, glued, [] { return words({uni(5, 12)}); }},
-    {"longest", "TAG N",
+    {"longest", "longest", "TAG N",
      "N points whose values all have 10 digits, half with a minus: the winner's points spread "
      "from the first to the last, the runner-up's in the first half, every other key once",
      true, longest_, [] { return words({uni(3, 12)}); }},
@@ -468,7 +477,7 @@ static void write() {
 
 // Makes the instance of family f from its words (TAG first where it takes one).
 static void make(const Family &f, const std::vector<std::string> &w) {
-  std::vector<std::string> all{f.name};
+  std::vector<std::string> all{f.seed};
   all.insert(all.end(), w.begin(), w.end());
   seed(all);
   if (f.tagged && w.empty()) fail(std::string(f.name) + ": TAG missing");
@@ -484,11 +493,12 @@ int main(int argc, char **argv) {
   if (w[0] == "--families") {
     for (const Family &f : families) std::printf("%s\t%s\t%s\n", f.name, f.args, f.what);
   } else if (w[0] == "--limits") {
-    std::printf("%lld %lld %lld %lld\n", MAX_N, MIN_V, MAX_V, MAX_OFFSET);
+    std::printf("MAX_N %lld\nMIN_V %lld\nMAX_V %lld\nMAX_OFFSET %lld\n", MAX_N, MIN_V, MAX_V,
+                MAX_OFFSET);
   } else if (w[0] == "--small") {
     if (w.size() != 3) fail("usage: gen --small FAMILY TAG");
     const Family &f = family(w[1]);
-    seed(w);
+    seed({w[0], f.seed, w[2]});
     std::vector<std::string> args = f.small();
     if (f.tagged) args.insert(args.begin(), w[2]);
     make(f, args);

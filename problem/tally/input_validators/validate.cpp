@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "limits.h"
+#include "../limits.h"
 
 using ll = long long;
 

@@ -6,6 +6,7 @@ otherwise than tally, each kind of failure its verdict and status in English
 and in Korean, every report stays within a screenful or two, and the
 student's preset builds check with no TeX."""
 import concurrent.futures
+import json
 import os
 import re
 import shutil
@@ -19,7 +20,9 @@ PKG = os.path.abspath(sys.argv.pop(1) if len(sys.argv) > 1 else "build/package")
 BIN = os.path.join(PKG, "bin")
 TREE = os.path.join(PKG, "tally")
 SUBS = os.path.join(TREE, "submissions")
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
+with open(os.path.join(BIN, "package.json")) as f:
+    MAX_N = json.load(f)["limits"]["MAX_N"]  # the package's limit of n, which the build wrote for check
 # The instance of each of these has two points at most: one pair of points shows the mistake.
 TWO_POINTS = {"std_gcd.cpp", "lines.cpp", "signed_euclid.cpp", "axes_not_reduced.cpp", "points_once.cpp"}
 LINES = 100  # the most lines that check prints, whatever the solution does
@@ -243,7 +246,8 @@ class Verdicts(Scratch):
         # boxed Integers compared with ==, a string key with no separator.
         pkg = os.path.join(self.dir, "pkg")
         os.makedirs(os.path.join(pkg, "bin"))
-        shutil.copy(os.path.join(BIN, "check"), os.path.join(pkg, "bin"))
+        for name in ("check", "model.py", "package.json"):
+            shutil.copy(os.path.join(BIN, name), os.path.join(pkg, "bin"))
         for name in ("tally", "gen", "validate"):
             os.symlink(os.path.join(BIN, name), os.path.join(pkg, "bin", name))
         tree = os.path.join(pkg, "tally")
@@ -273,7 +277,7 @@ class Verdicts(Scratch):
         stdout = self.verdict("array.cpp", src)
         self.assertRegex(stdout, r"\nrun-time error on secret/\S+-large-\S+\n")
         words = " ".join(stdout.split())
-        self.assertIn("The test has 200,000 points (", words)
+        self.assertIn(f"The test has {MAX_N:,} points (", words)
         self.assertIn("an array or a buffer smaller than the input", words)
 
     def test_the_keys_are_explained(self):
@@ -299,8 +303,8 @@ class Verdicts(Scratch):
     def test_the_tests_follow_the_rules(self):
         code, stdout, stderr = check("--tests")
         self.assertEqual(code, 0, stdout + stderr)
-        self.assertRegex(stdout, r"secret/\d+-large-longest +200,000 ")
-        for bound in ("n = 0:", "n = 200000:", "x0 = -2147483648:", "dy = 2147483647:"):
+        self.assertRegex(stdout, rf"secret/\d+-large-longest +{MAX_N:,} ")
+        for bound in ("n = 0:", f"n = {MAX_N}:", "x0 = -2147483648:", "dy = 2147483647:"):
             self.assertRegex(stdout, re.escape(bound) + r" (sample|secret)/")
 
     def test_usage_errors(self):
@@ -353,7 +357,7 @@ class StudentPreset(Scratch):
         self.assertEqual(p.returncode, 0, p.stdout[-3000:] + p.stderr[-3000:])
         print(f"the check preset: {took:.1f} s", file=sys.stderr)
         checker = os.path.join(copy, "build", "check", "bin", "check")
-        q = subprocess.run([checker, os.path.join(copy, "problem", "submissions", "accepted", "plain.cpp")],
+        q = subprocess.run([checker, os.path.join(copy, "problem", "tally", "submissions", "accepted", "plain.cpp")],
                            env=env, capture_output=True, text=True, timeout=300)
         self.assertEqual(q.returncode, 0, q.stdout + q.stderr)
         self.assertIn("accepted: every test of", q.stdout)

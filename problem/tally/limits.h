@@ -1,6 +1,7 @@
 // The limits of the exercise's data, in one place: the generator and the
-// validator include this file, the build puts MAX_N into the statement and
-// checks that the statement states the other two as written here.
+// validator include this file, and everything else takes them by name from
+// `gen --limits`: the build puts each into the statements (@MAX_N@ and the
+// rest) and the tests' descriptions, and checks every document that states one.
 #pragma once
 
 // The most points an instance holds: 0 <= n <= MAX_N.

@@ -1,0 +1,768 @@
+#!/usr/bin/env python3
+"""build.py OUT TALLY CXX [STEP...]: builds the judge package of the exercise
+from problem/tally/ into OUT and checks it. Each check reports an error or a
+warning in one form, `package: error: WHERE: WHAT`; an error fails the build
+(status 1), a warning does not. The steps, in order (all where none is
+named); each runs alone on an OUT where the steps before it have run, and an
+error in one stops those after it, but for the data's sums and the
+documents, whose errors let the rest run and fail the build at its end:
+
+  data        the trees, gen, validate and check in OUT/bin, the samples
+              and the secret tests of data/tests.txt with their answers
+              (tally's) and descriptions, checked against data/data.sha256
+  validate    the validator on every test and on every instance of
+              input_validators/invalid.txt
+  docs        every limit that the documents state, and every test they name
+  judge       the design of the tests (check --tests), then every submission
+              judged by check, with the verdict its folder names; the
+              READMEs' tables of submissions; OUT/report.txt
+  statements  each statement rendered to PDF by pdflatex, as the judge shows it
+  zips        the format's rules for both trees, then the zips
+
+`cmake --workflow --preset package` runs them all with OUT = build/package,
+and `--preset check` (for students: no TeX, no judging) data and validate:
+  OUT/tally/                  the package tree (legacy Kattis format), English
+  OUT/tally-ko/               the same in Korean: statement, name, descriptions
+  OUT/domjudge/tally.zip      the tree's content at the zip's root
+  OUT/domjudge-ko/tally.zip   the Korean tree's, the same way
+  OUT/kattis/tally.zip        the tree as the directory tally/
+  OUT/report.txt              the tests and every submission's verdict, also printed
+  OUT/bin/                    gen, validate and check (with model.py and
+                              package.json, the facts it reads), beside tally
+TALLY is the built tally; CXX compiles the generator and the validator.
+With UPDATE_SUMS=1 the data step writes data/data.sha256 afresh instead of
+checking it.
+"""
+import concurrent.futures
+import filecmp
+import hashlib
+import os
+import re
+import shutil
+import subprocess
+import sys
+
+import model
+
+SRC = model.SRC
+ROOT = model.ROOT
+STEPS = ("data", "validate", "docs", "judge", "statements", "zips")
+DOCUMENTS = ("README.md", "README.ko.md", "HACKING.md")  # what the docs step reads
+EPOCH = "1767225600"  # 2026-01-01: the date of the PDFs and the zips, so that the same sources give the same bytes
+
+
+def rel(path):
+    """A path as a message names it: from the repository where it is in it."""
+    r = os.path.relpath(path, ROOT)
+    return path if r.startswith("..") else r
+
+
+class Report:
+    """What every check found: each error and warning a line on stderr, in one form."""
+
+    def __init__(self):
+        self.errors = self.warnings = 0
+        self.broken = False  # an error that stops the steps after its own
+
+    def error(self, where, what, later=False):
+        print(f"package: error: {where}: {what}", file=sys.stderr, flush=True)
+        self.errors += 1
+        self.broken |= not later
+
+    def warning(self, where, what):
+        print(f"package: warning: {where}: {what}", file=sys.stderr, flush=True)
+        self.warnings += 1
+
+    def counts(self):
+        return f"{self.errors} error{'s' * (self.errors != 1)}, {self.warnings} warning{'s' * (self.warnings != 1)}"
+
+
+class Build:
+    """The package being built: its sources' facts, OUT's folders and the report."""
+
+    def __init__(self, out, tally, cxx):
+        self.out, self.tally, self.cxx = out, tally, cxx
+        self.tree, self.ko = os.path.join(out, "tally"), os.path.join(out, "tally-ko")
+        self.work, self.bin = os.path.join(out, "work"), os.path.join(out, "bin")
+        self.report = Report()
+        os.makedirs(self.work, exist_ok=True)
+        os.makedirs(self.bin, exist_ok=True)
+        self.time = model.read_timelimit(os.path.join(SRC, ".timelimit"))
+        self.yaml = model.load_yaml(os.path.join(SRC, "problem.yaml"))
+        memory = (self.yaml.get("limits") or {}).get("memory")
+        if not isinstance(memory, int) or memory <= 0:
+            raise ValueError("problem/tally/problem.yaml: no limits: memory: in MiB")
+        self.memory = memory
+        tests_txt = os.path.join(SRC, "data", "tests.txt")
+        self.tests = model.read_tests(tests_txt, lambda i, m: self.report.error(f"{rel(tests_txt)}:{i}", m))
+        self.files = model.numbered(self.tests)  # name -> sample/1-road, secret/01-tiny-1
+        self.limits = None  # by name, from gen, once it is built
+
+    def gen_limits(self):
+        self.limits = model.gen_limits(os.path.join(self.bin, "gen"))
+        return self.limits
+
+    def path(self, test, ext, tree=None):
+        return os.path.join(tree or self.tree, "data", self.files[test.name] + ext)
+
+    def need(self, step):
+        if not os.path.isdir(self.tree) or not os.path.exists(os.path.join(self.bin, "gen")):
+            sys.exit(f"package: the step {step} needs the data step first (no {self.tree})")
+        if self.limits is None:
+            self.gen_limits()
+
+
+def run(argv, stdin=None, **kw):
+    """argv's status, stdout and stderr; stdin a path or None."""
+    with open(stdin, "rb") if stdin else open(os.devnull, "rb") as f:
+        p = subprocess.run(argv, stdin=f, capture_output=True, **kw)
+    return p.returncode, p.stdout, p.stderr
+
+
+def compile_cpp(b, src, exe):
+    rc, out, err = run([b.cxx, "-std=c++17", "-O2", "-Wall", "-Wextra", "-Wpedantic", src, "-o", exe])
+    if rc != 0:
+        b.report.error(rel(src), "does not compile:\n" + (err + out).decode(errors="replace"))
+
+
+def write(path, data):
+    mode = "wb" if isinstance(data, bytes) else "w"
+    with open(path, mode, **({} if mode == "wb" else {"encoding": "utf-8"})) as f:
+        f.write(data)
+
+
+def slurp(path, mode="r"):
+    with open(path, mode, **({} if "b" in mode else {"encoding": "utf-8"})) as f:
+        return f.read()
+
+
+# ---- data: the trees, the tools, the tests ------------------------------------------
+
+def statement(b, lang):
+    """problem.LANG.tex with the limits put in, each placeholder checked to be there."""
+    path = os.path.join(SRC, "problem_statement", f"problem.{lang}.tex")
+    text = slurp(path)
+    for name in model.LIMITS:
+        if f"@{name}@" not in text:
+            b.report.error(rel(path), f"does not state the limit {name} of limits.h (@{name}@)")
+        text = text.replace(f"@{name}@", model.tex(b.limits[name]))
+    return text
+
+
+def validator_source():
+    """The validator as one file, limits.h put in where it is included: a judge takes one file."""
+    out = []
+    for line in slurp(os.path.join(SRC, "input_validators", "validate.cpp")).split("\n"):
+        if line == '#include "../limits.h"':
+            out += [l for l in slurp(os.path.join(SRC, "limits.h")).rstrip("\n").split("\n") if l != "#pragma once"]
+        else:
+            out.append(line)
+    return "\n".join(out)
+
+
+def answer(b, inp):
+    """The .ans beside an .in: tally's output and a line break; none where tally refuses it."""
+    rc, out, err = run([b.tally], stdin=inp)
+    if rc != 0:
+        b.report.error(rel(inp), f"tally refuses it: {err.decode(errors='replace').strip()}")
+        return None
+    write(inp[:-3] + ".ans", out + b"\n")
+    return out + b"\n"
+
+
+def tree_yaml(b, lang):
+    """problem.yaml for a tree: every key as it is in the source, the name in one language."""
+    names = b.yaml.get("name")
+    if not isinstance(names, dict) or not names.get("en") or not names.get("ko"):
+        b.report.error("problem/tally/problem.yaml", "no name in en and ko")
+        return dict(b.yaml)
+    return {k: (names[lang] if k == "name" else v) for k, v in b.yaml.items()}
+
+
+def step_data(b):
+    for d in (b.tree, b.ko, os.path.join(b.out, "domjudge"), os.path.join(b.out, "domjudge-ko"),
+              os.path.join(b.out, "kattis")):
+        shutil.rmtree(d, ignore_errors=True)
+    for p in (os.path.join(b.out, "report.txt"),):
+        if os.path.exists(p):
+            os.remove(p)
+    for d in ("data/sample", "data/secret", "problem_statement", "input_validators"):
+        os.makedirs(os.path.join(b.tree, d))
+    validator = os.path.join(b.tree, "input_validators", "validate.cpp")
+    write(validator, validator_source())
+    with concurrent.futures.ThreadPoolExecutor(2) as pool:
+        for f in [pool.submit(compile_cpp, b, os.path.join(SRC, "generators", "gen.cpp"), os.path.join(b.bin, "gen")),
+                  pool.submit(compile_cpp, b, validator, os.path.join(b.bin, "validate"))]:
+            f.result()
+    if b.report.broken:
+        return
+    b.gen_limits()
+    # check runs from bin/, beside tally, its model and the package's facts.
+    for name, dst in (("check.py", "check"), ("model.py", "model.py")):
+        shutil.copyfile(os.path.join(model.TOOLS, name), os.path.join(b.bin, dst))
+    os.chmod(os.path.join(b.bin, "check"), 0o755)
+    link = os.path.join(b.bin, "tally")
+    if os.path.realpath(link) != os.path.realpath(b.tally):
+        if os.path.lexists(link):
+            os.remove(link)
+        os.symlink(b.tally, link)
+    model.write_facts(os.path.join(b.bin, "package.json"), time=b.time, memory=b.memory,
+                      output=model.OUTPUT_MIB, limits=b.limits)
+
+    # The tree: metadata with the English name, the statement with the limits
+    # put in, the picture, the submissions and the model answer under an ASCII name.
+    model.dump_yaml(tree_yaml(b, "en"), os.path.join(b.tree, "problem.yaml"))
+    shutil.copyfile(os.path.join(SRC, ".timelimit"), os.path.join(b.tree, ".timelimit"))
+    texts = {lang: statement(b, lang) for lang in ("en", "ko")}
+    write(os.path.join(b.tree, "problem_statement", "problem.en.tex"), texts["en"])
+    shutil.copyfile(os.path.join(ROOT, "examples", "keys.png"), os.path.join(b.tree, "problem_statement", "keys.png"))
+    shutil.copytree(os.path.join(SRC, "submissions"), os.path.join(b.tree, "submissions"))
+    model_answer = os.path.join(b.tree, "submissions", "accepted", "model_answer.cpp")
+    shutil.copyfile(os.path.join(ROOT, "모범 답안.cpp"), model_answer)
+    check_submissions(b)
+
+    # The samples, then the secret tests, each with its description.
+    txt = os.path.join(SRC, "data", "tests.txt")
+    sample_files = {t.file for t in b.tests if t.part == "sample"}
+    for f in sorted(os.listdir(os.path.join(ROOT, "examples"))):
+        if f.endswith(".txt") and f"examples/{f}" not in sample_files:
+            b.report.error(f"examples/{f}", f"is not among the samples ('sample NAME examples/{f}' in {rel(txt)})")
+    for t in b.tests:
+        where = f"{rel(txt)}:{t.line}"
+        inp = b.path(t, ".in")
+        if t.part == "sample":
+            src = os.path.join(ROOT, t.file)
+            if not os.path.isfile(src) or not src.endswith(".txt"):
+                b.report.error(where, f"the sample {t.name}: no instance {t.file}")
+                continue
+            shutil.copyfile(src, inp)
+            got = answer(b, inp)
+            if got is not None and got != slurp(src[:-4] + ".ans", "rb"):
+                b.report.error(where, f"the sample {t.name}: tally's answer differs from {t.file[:-4]}.ans")
+        else:
+            rc, out, err = run([os.path.join(b.bin, "gen"), *t.gen_args(b.limits)])
+            if rc != 0:
+                b.report.error(where, f"gen {' '.join(t.args)} failed: {err.decode(errors='replace').strip()}")
+                continue
+            write(inp, out)
+            answer(b, inp)
+        write(b.path(t, ".desc"), t.describe("en", b.limits) + "\n")
+    if b.report.broken:
+        return
+
+    # The Korean tree: the same data and submissions with the Korean name,
+    # statement, picture and descriptions (DOMjudge keeps one statement).
+    shutil.copytree(b.tree, b.ko, symlinks=True)
+    shutil.rmtree(os.path.join(b.ko, "problem_statement"))
+    os.makedirs(os.path.join(b.ko, "problem_statement"))
+    write(os.path.join(b.ko, "problem_statement", "problem.ko.tex"), texts["ko"])
+    shutil.copyfile(os.path.join(ROOT, "examples", "keys.ko.png"), os.path.join(b.ko, "problem_statement", "keys.ko.png"))
+    for t in b.tests:
+        write(b.path(t, ".desc", b.ko), t.describe("ko", b.limits) + "\n")
+    model.dump_yaml(tree_yaml(b, "ko"), os.path.join(b.ko, "problem.yaml"))
+    check_sums(b)
+    n = sum(t.part == "sample" for t in b.tests)
+    print(f"data: {n} samples and {len(b.tests) - n} secret tests")
+
+
+def check_submissions(b):
+    """Every submission in a folder that says its verdict, in a language that a judge knows."""
+    sub = os.path.join(b.tree, "submissions")
+    for kind in sorted(os.listdir(sub)):
+        if kind not in model.KINDS:
+            b.report.error(f"problem/tally/submissions/{kind}", f"not a kind of submission ({', '.join(model.KINDS)})")
+            continue
+        for f in sorted(os.listdir(os.path.join(sub, kind))):
+            path, where = os.path.join(sub, kind, f), f"problem/tally/submissions/{kind}/{f}"
+            lang = model.language(f)
+            if lang is None:
+                exts = ", ".join(l.ext for l in model.LANGUAGES)
+                b.report.error(where, f"a judge would not know its language (model.LANGUAGES: {exts})")
+            elif lang.first_line and not re.match(lang.first_line, slurp(path).split("\n", 1)[0]):
+                b.report.error(where, f"its first line does not match {lang.first_line}, which tells a judge its language")
+    if not filecmp.cmp(os.path.join(ROOT, "모범 답안.cpp"), os.path.join(sub, "accepted", "model_answer.cpp"), shallow=False):
+        b.report.error("submissions/accepted/model_answer.cpp", "differs from 모범 답안.cpp")
+
+
+def check_sums(b):
+    """The data against the committed sums, keyed by each test's name without its
+    number; the first line names the MAX_N the sums are for, since the large tests follow it."""
+    lines = [f"# MAX_N = {b.limits['MAX_N']}"]
+    rows = []
+    for t in b.tests:
+        for ext in (".in", ".ans"):
+            digest = hashlib.sha256(slurp(b.path(t, ext), "rb")).hexdigest()
+            rows.append((f"{t.part}/{t.name}{ext}", digest))
+    lines += [f"{d}  {name}" for name, d in sorted(rows, key=lambda r: r[0].encode())]
+    fresh = "\n".join(lines) + "\n"
+    path = os.path.join(SRC, "data", "data.sha256")
+    if os.environ.get("UPDATE_SUMS") == "1":
+        write(path, fresh)
+        print(f"{rel(path)} written")
+        return
+    old = slurp(path)
+    if old.split("\n", 1)[0] != lines[0]:
+        b.report.warning(rel(path), f"sums: not checked, since they are for {old.split(chr(10), 1)[0][2:]}")
+        return
+    if old == fresh:
+        return
+    was = {l.split()[1]: l.split()[0] for l in old.split("\n")[1:] if l}
+    now = {name: d for name, d in rows}
+    changed = sorted({n.rsplit(".", 1)[0] for n in set(was) | set(now) if was.get(n) != now.get(n)})
+    for name in changed:
+        t = next((t for t in b.tests if f"{t.part}/{t.name}" == name), None)
+        how = "new" if t and f"{name}.in" not in was else ("gone" if t is None else "its bytes changed")
+        made = "" if t is None or t.part == "sample" else f" (gen {' '.join(t.args)}: its family's seed word and arguments seed it)"
+        b.report.error(rel(path), f"{name}: {how}{made}", later=True)
+    print("sums: the data differ from problem/tally/data/data.sha256 (above); the steps after this one still run, "
+          "and the build fails at the end. If the change is meant, run UPDATE_SUMS=1 cmake --workflow --preset package "
+          "and commit problem/tally/data/data.sha256", file=sys.stderr)
+
+
+# ---- validate: every test accepted, every invalid instance refused with its message ------
+
+def unescape(fmt):
+    """The bytes of an instance of invalid.txt, written as printf writes its format (\\n, \\r, \\t, \\xHH, \\\\)."""
+    out, i = bytearray(), 0
+    raw = fmt.encode("utf-8")
+    while i < len(raw):
+        c = raw[i:i + 1]
+        if c != b"\\":
+            out += c
+            i += 1
+            continue
+        e = raw[i + 1:i + 2]
+        if e in (b"n", b"r", b"t", b"\\"):
+            out += {b"n": b"\n", b"r": b"\r", b"t": b"\t", b"\\": b"\\"}[e]
+            i += 2
+        elif e == b"x" and re.fullmatch(rb"[0-9a-fA-F]{2}", raw[i + 2:i + 4]):
+            out.append(int(raw[i + 2:i + 4], 16))
+            i += 4
+        else:
+            raise ValueError(f"an escape printf would not take: {raw[i:i + 4]!r}")
+    return bytes(out)
+
+
+def step_validate(b):
+    validate = os.path.join(b.bin, "validate")
+    accepted = 0
+    for t in b.tests:
+        rc, _, err = run([validate], stdin=b.path(t, ".in"))
+        if rc != 42:
+            b.report.error(f"data/{b.files[t.name]}.in", f"the validator refuses it (status {rc}): {err.decode(errors='replace').strip()}")
+        accepted += 1
+    inv = os.path.join(SRC, "input_validators", "invalid.txt")
+    d = os.path.join(b.work, "invalid")
+    os.makedirs(d, exist_ok=True)
+    refused = 0
+    n = b.limits["MAX_N"]
+    for i, l in enumerate(slurp(inv).split("\n"), 1):
+        if not l or l.startswith("#"):
+            continue
+        l = l.replace("@MAX_N+1@", str(n + 1)).replace("@MAX_N@", str(n))
+        parts = l.split(" | ", 2)
+        if len(parts) != 3:
+            b.report.error(f"{rel(inv)}:{i}", "not 'name | bytes | message'")
+            continue
+        name, fmt, msg = parts
+        try:
+            data = unescape(fmt)
+        except ValueError as e:
+            b.report.error(f"{rel(inv)}:{i}", str(e))
+            continue
+        path = os.path.join(d, name + ".in")
+        write(path, data)
+        rc, _, err = run([validate], stdin=path)
+        got = err.decode(errors="replace")
+        if rc != 43 or got != msg + "\n":
+            b.report.error(f"{rel(inv)}:{i}", f"invalid/{name}: status {rc}, stderr '{got.rstrip()}'; expected 43 and '{msg}'")
+        refused += 1
+    print(f"validator: accepts all {accepted} tests, refuses all {refused} invalid instances")
+
+
+# ---- docs: the limits the documents state, and the tests they name -------------------------
+
+MARK = re.compile(r"<!--\s*(MAX_N|TIME|MEMORY|size)(?:\s+([a-z0-9-]+))?\s*-->")
+
+
+def prose(path):
+    """A document's lines, (number, text), but for its code blocks: what check
+    and the suite print and run is checked where it runs, by their tests."""
+    lines, fence, prev_blank, in_code = [], False, True, False
+    for i, l in enumerate(slurp(path).split("\n"), 1):
+        if l.lstrip().startswith("```"):
+            fence = not fence
+            continue
+        if l.strip():
+            in_code = l.startswith("    ") and (prev_blank or in_code)
+        prev_blank = not l.strip()
+        if not fence and not in_code:
+            lines.append((i, l))
+    return lines
+
+
+def stated(b):
+    """How the documents write each limit now, a pattern for each form: the
+    number with its unit where the number alone says too little (4 s, 1024
+    MiB). MIN_V, MAX_V and MAX_OFFSET are int's range, which tally has too:
+    documents state them as such, and only the statements take them from
+    limits.h."""
+    n, secs, m = b.limits["MAX_N"], f"{b.time:g}", b.memory
+    return {
+        "MAX_N": rf"(?<![\d,.]){re.escape(model.grouped(n))}(?![\d,])|(?<![\d,.]){n}(?![\d,])",
+        "TIME": rf"(?<![\d,.]){re.escape(secs)} ?(?:s|초|seconds?)(?!\w)",
+        "MEMORY": rf"(?<![\d,.]){m} ?(?:MiB|MB)(?!\w)|-Xmx{m}m",
+    }
+
+
+def step_docs(b):
+    """Every value of a limit that a document states is marked with the
+    limit's name (200,000<!-- MAX_N -->), so that a change of the limit
+    finds every statement of the old value: a mark must follow the value as
+    it is now, and the value written without its mark is an error too, but
+    where <!-- not MAX_N --> says that it is the same number by chance.
+    <!-- size TEST --> follows the size of a test. Tests are named by their
+    names alone, since their numbers change where a test is added."""
+    forms = {k: re.compile(p) for k, p in stated(b).items()}
+    now = {"MAX_N": model.grouped(b.limits["MAX_N"]), "TIME": f"{b.time:g} s", "MEMORY": f"{b.memory} MiB"}
+    sizes = {t.name: model.megabytes(os.path.getsize(b.path(t, ".in"))) for t in b.tests}
+    marks = 0
+    for doc in DOCUMENTS:
+        for i, l in prose(os.path.join(ROOT, doc)):
+            where = f"{doc}:{i}"
+            for m in MARK.finditer(l):
+                marks += 1
+                before = l[:m.start()].rstrip().rstrip("`")  # a mark may follow the code that holds the value
+                what, test = m.group(1), m.group(2)
+                if what == "size":
+                    if test not in sizes:
+                        b.report.error(where, f"<!-- size {test} -->: there is no test {test}", later=True)
+                    elif not before.endswith(sizes[test]):
+                        b.report.error(where, f"the size of {test} is {sizes[test]} now: write it before its mark", later=True)
+                elif not any(x.end() == len(before) for x in forms[what].finditer(before)):
+                    was = re.search(r"[-\d][\d,.]*\s?\S*$", before)
+                    b.report.error(where, f"states {what} as {was.group(0) if was else 'nothing'}; it is {now[what]} now",
+                                   later=True)
+            for what, form in forms.items():
+                for x in form.finditer(l):
+                    if not re.match(r"`?\s?<!--\s*(not\s+)?" + what + r"\s*-->", l[x.end():]):
+                        b.report.error(where, f"{x.group(0)} is {what}: put <!-- {what} --> after it, so that the "
+                                              f"build checks it when the limit changes (<!-- not {what} --> where "
+                                              "it is the same number by chance)", later=True)
+            for x in re.finditer(r"\b(?:sample|secret)/\d+-([a-z0-9-]+)", l):
+                b.report.error(where, f"{x.group(0)}: name the test {x.group(1)} by its name alone: its number "
+                                      "changes where a test is added before it", later=True)
+    print(f"docs: {marks} marked statements of the limits in {', '.join(DOCUMENTS)}")
+
+
+# ---- judge: the design of the tests, then every submission through check ----------------------
+
+def judge_one(b, sub, tsv):
+    argv = [os.path.join(b.bin, "check"), "--all", "--no-shrink", "--margin", "2", "--lang", "en",
+            "--report", tsv, os.path.join(b.tree, "submissions", sub)]
+    rc, out, err = run(argv)
+    return rc, (out + err).decode(errors="replace")
+
+
+def table_rows(path):
+    """The READMEs' rows of submissions: {file name: (line, the tests its last column names)}."""
+    rows = {}
+    for i, l in prose(path):
+        if not l.startswith("| `"):
+            continue
+        cells = [c.strip() for c in l.strip().strip("|").split("|")]
+        for f in re.findall(r"`([\w.]+\.(?:cpp|c|py|java))`", cells[0]):
+            rows[f] = (i, re.findall(r"`([a-z0-9][a-z0-9-]*)`", cells[-1]))
+    return rows
+
+
+def step_judge(b):
+    tests_txt = os.path.join(b.work, "tests.txt")
+    rc, out, err = run([os.path.join(b.bin, "check"), "--tests", "--lang", "en"])
+    write(tests_txt, out.decode())
+    if rc != 0:
+        b.report.error("problem/tally/data/tests.txt", "the tests break the package's rules:\n" + err.decode())
+    jd = os.path.join(b.work, "judge")
+    shutil.rmtree(jd, ignore_errors=True)
+    os.makedirs(jd)
+    subs = sorted(f"{k}/{f}" for k in os.listdir(os.path.join(b.tree, "submissions"))
+                  for f in os.listdir(os.path.join(b.tree, "submissions", k)))
+    tsv = {s: os.path.join(jd, s.replace("/", ".") + ".tsv") for s in subs}
+    done = {}
+    # Every submission on every test, each run stopped at twice the limit
+    # (Kattis's safety margin), so that a too-slow one shows how far over it
+    # is: the accepted ones one after another, alone, since their times
+    # count; the wrong ones a core each; the too-slow ones all at once,
+    # since they wait out the limit.
+    for s in subs:
+        if s.startswith("accepted/"):
+            done[s] = judge_one(b, s, tsv[s])
+    cores = len(os.sched_getaffinity(0)) if hasattr(os, "sched_getaffinity") else os.cpu_count() or 1
+    for kind, jobs in (("wrong_answer", cores), ("time_limit_exceeded", len(subs))):
+        mine = [s for s in subs if s.startswith(kind + "/")]
+        with concurrent.futures.ThreadPoolExecutor(max(1, jobs)) as pool:
+            done.update(zip(mine, pool.map(lambda s: judge_one(b, s, tsv[s]), mine)))
+
+    largest = max(b.tests, key=lambda t: os.path.getsize(b.path(t, ".in")))
+    limit_ms = round(b.time * 1000)
+    rows, results = [], {}
+    for s in subs:
+        kind = s.split("/")[0]
+        rc, log = done[s]
+        if rc > 1 or not os.path.exists(tsv[s]) or not os.path.getsize(tsv[s]):
+            b.report.error(f"submissions/{s}", f"check failed (status {rc}):\n" + log)
+            continue
+        res = model.read_results(tsv[s])
+        results[s] = res
+        codes = {c for _, c, _, _ in res}
+        rejects = [r for r in res if r[1] != "AC"]
+        first = rejects[0] if rejects else None
+        slow = max(res, key=lambda r: r[2])
+        big = next((r[2] for r in res if r[0] == b.files[largest.name]), 0)
+        bad = []
+        rule = model.KINDS.get(kind)
+        lang = model.language(s)
+        if rule is None:
+            bad.append("unknown kind of submission")
+        elif kind == "accepted":
+            if first:
+                bad.append(f"{first[1]} on {first[0]}")
+            if round(slow[2] * 1000) * lang.share > limit_ms:
+                bad.append(f"{round(slow[2] * 1000)} ms on {slow[0]}, over 1/{lang.share} of the time limit "
+                           f"({b.time:g} s) that an accepted {lang.name} solution may take: raise the time limit in "
+                           "problem/tally/.timelimit, or lower MAX_N in problem/tally/limits.h")
+        else:
+            if rule["needs"] not in codes:
+                bad.append("passes every test" if kind == "wrong_answer" else
+                           f"never times out: with MAX_N = {b.limits['MAX_N']} its tests may be too small for it; raise "
+                           f"MAX_N in problem/tally/limits.h, or lower the time limit in problem/tally/.timelimit ({b.time:g} s)")
+            never = sorted(codes & rule["never"])
+            if never:
+                bad.append(f"gets {', '.join(never)}, which a {kind} submission must never get")
+            if len(rejects) < model.LEAST_REJECTIONS:
+                bad.append(f"rejected by {len(rejects)} test only")
+        rows.append(f"{s:<42} {first[1] if first else 'AC':<4} {first[0] if first else '-':<28} {len(rejects):>5} "
+                    f"{round(big * 1000):>6} ms {round(slow[2] * 1000):>6} ms  {'; '.join(bad) or 'ok'}")
+        for x in bad:
+            b.report.error(f"submissions/{s}", x)
+    check_tables(b, results)
+
+    nsamples = sum(t.part == "sample" for t in b.tests)
+    text = "\n".join([
+        f"tally: the judge package, {nsamples} samples and {len(b.tests) - nsamples} secret tests",
+        f"time limit {b.time:g} s (.timelimit); each run stopped at twice that; memory {b.memory} MiB",
+        "", slurp(tests_txt).rstrip("\n"), "",
+        f"tests: how many tests reject it; largest: the time on the largest test, {b.files[largest.name]}; "
+        "slowest: the longest time on any test",
+        f"{'submission':<42} {'got':<4} {'first test that rejects it':<28} {'tests':>5} {'largest':>9} {'slowest':>9}  check",
+        *rows]) + "\n"
+    write(os.path.join(b.out, "report.txt"), text)
+    print(text, end="")
+
+
+def check_tables(b, results):
+    """Each README's tables of wrong and too-slow submissions: a row for each,
+    and every test its last column names rejects it (times it out, for a
+    too-slow one). By name only, so that a new test asks for no edit."""
+    names = {t.name: b.files[t.name] for t in b.tests}
+    for doc in ("README.md", "README.ko.md"):
+        rows = table_rows(os.path.join(ROOT, doc))
+        for s, res in results.items():
+            kind, f = s.split("/")
+            if kind == "accepted":
+                continue
+            if f not in rows:
+                b.report.error(doc, f"no row for {f} in the tables of wrong and too-slow solutions")
+                continue
+            line, named = rows[f]
+            got = {r[0]: r[1] for r in res}
+            want = "TLE" if kind == "time_limit_exceeded" else None
+            if not named:
+                b.report.error(f"{doc}:{line}", f"the row of {f} names no test that rejects it")
+            for t in named:
+                if t not in names:
+                    b.report.error(f"{doc}:{line}", f"the row of {f} names {t}, which is not a test")
+                elif got.get(names[t], "AC") == "AC" or (want and got[names[t]] != want):
+                    b.report.error(f"{doc}:{line}", f"the row of {f} says that {t} {'times it out' if want else 'rejects it'}; "
+                                                    f"it {'passes' if got.get(names[t], 'AC') == 'AC' else 'gets ' + got[names[t]]}")
+
+
+# ---- statements: each as PDF, as its judges print one --------------------------------------
+
+def render(b, tree, lang):
+    """A tree's statement as problem_statement/problem.pdf, from the template of its language."""
+    d = os.path.join(b.work, "tex", lang)
+    shutil.rmtree(d, ignore_errors=True)
+    os.makedirs(d)
+    st = os.path.join(tree, "problem_statement")
+    for f in os.listdir(st):
+        if f.endswith((".tex", ".png")):
+            shutil.copyfile(os.path.join(st, f), os.path.join(d, f))
+    templates = os.path.join(model.TOOLS, "templates")
+    one = slurp(os.path.join(templates, f"sample.{lang}.tex"))
+    boxes = []
+    for i, t in enumerate((t for t in b.tests if t.part == "sample"), 1):
+        shutil.copyfile(b.path(t, ".in", tree), os.path.join(d, f"sample{i}.in"))
+        shutil.copyfile(b.path(t, ".ans", tree), os.path.join(d, f"sample{i}.ans"))
+        boxes.append(one.replace("@I@", str(i)))
+    if lang == "ko":
+        # A formula that Hangul follows keeps the particle on its line (kotex
+        # may break between them); the hint goes after the samples.
+        text = re.sub(r"\$(?=[\uac00-\ud7a3])", r"$\\nobreak ", slurp(os.path.join(d, "problem.ko.tex")))
+        at = text.find("\\section*{힌트}")
+        write(os.path.join(d, "body.tex"), text if at < 0 else text[:at])
+        write(os.path.join(d, "hint.tex"), "" if at < 0 else text[at:])
+    main = (slurp(os.path.join(templates, f"statement.{lang}.tex"))
+            .replace("@TIME@", f"{b.time:g}").replace("@MEMORY@", str(b.memory)).replace("@SAMPLES@", "".join(boxes).rstrip("\n")))
+    write(os.path.join(d, "statement.tex"), main)
+    env = dict(os.environ, SOURCE_DATE_EPOCH=EPOCH, FORCE_SOURCE_DATE="1")
+    p = subprocess.run(["pdflatex", "-interaction=nonstopmode", "-halt-on-error", "-no-shell-escape", "statement.tex"],
+                       cwd=d, env=env, stdin=subprocess.DEVNULL, capture_output=True)
+    log = slurp(os.path.join(d, "statement.log"), "rb").decode(errors="replace") if os.path.exists(os.path.join(d, "statement.log")) else ""
+    where = f"problem/tally/problem_statement/problem.{lang}.tex"
+    if p.returncode != 0:
+        err = [l for l in log.split("\n") if l.startswith("!")][:3]
+        b.report.error(where, "does not render: " + " ".join(err))
+        return
+    warns = [l for l in log.split("\n") if re.search(r"Warning|Overfull|Underfull|Missing character", l)]
+    if warns:
+        b.report.error(where, f"pdflatex warns (in {os.path.relpath(d, b.out)}/statement.log): " + " ".join(warns[:3]))
+    shutil.copyfile(os.path.join(d, "statement.pdf"), os.path.join(st, "problem.pdf"))
+
+
+def step_statements(b):
+    if shutil.which("pdflatex") is None:
+        b.report.error("statements", "no pdflatex: DOMjudge needs the statement as a PDF "
+                                     "(apt-get install texlive-latex-recommended texlive-lang-korean)")
+        return
+    render(b, b.tree, "en")
+    render(b, b.ko, "ko")
+
+
+# ---- zips: the format's rules for each tree, then the zips ----------------------------------
+
+KNOWN_KEYS = {"problem_format_version", "type", "name", "uuid", "author", "source", "source_url", "license",
+              "rights_owner", "limits", "validation", "validator_flags", "keywords"}
+
+
+def check_tree(b, t):
+    """A tree against the legacy format's rules, as a judge reads it."""
+    tn = os.path.basename(t)
+    for top, dirs, files in os.walk(t):
+        for f in dirs + files:
+            p = os.path.join(top, f)
+            where = f"{tn}/{os.path.relpath(p, t)}"
+            if not re.fullmatch(r"[a-zA-Z0-9_.][a-zA-Z0-9_.-]*", f):
+                b.report.error(where, "a name outside the format's characters")
+            if os.path.islink(p):
+                b.report.error(where, "a symlink")
+            if f in files and not f.endswith((".png", ".pdf")):
+                data = slurp(p, "rb")
+                if b"\r" in data:
+                    b.report.error(where, "a CR")
+                if not data.endswith(b"\n"):
+                    b.report.error(where, "no final line break")
+                if data.startswith(b"\xef\xbb\xbf"):
+                    b.report.error(where, "a byte-order mark")
+                try:
+                    data.decode("utf-8")
+                except UnicodeDecodeError:
+                    b.report.error(where, "not UTF-8")
+    data = os.path.join(t, "data")
+    for d in sorted(os.listdir(data)):
+        if d not in ("sample", "secret"):
+            b.report.error(f"{tn}/data/{d}", "data/ holds only sample/ and secret/")
+            continue
+        for f in sorted(os.listdir(os.path.join(data, d))):
+            stem, ext = os.path.splitext(f)
+            where, has = f"{tn}/data/{d}/{f}", lambda e: os.path.exists(os.path.join(data, d, stem + e))
+            if ext == ".in" and not has(".ans"):
+                b.report.error(where, "no answer")
+            elif ext in (".ans", ".desc") and not has(".in"):
+                b.report.error(where, "no input")
+            elif ext not in (".in", ".ans", ".desc"):
+                b.report.error(where, "not a test's file")
+    y = model.load_yaml(os.path.join(t, "problem.yaml"))
+    for k in y:
+        if k not in KNOWN_KEYS:
+            b.report.error(f"{tn}/problem.yaml", f"unknown key '{k}'")
+    st = [f for f in os.listdir(os.path.join(t, "problem_statement")) if re.fullmatch(r"problem\.\w+\.tex", f)]
+    if len(st) != 1 or not re.search(r"^\\problemname\{", slurp(os.path.join(t, "problem_statement", st[0])), re.M):
+        b.report.error(f"{tn}/problem_statement", "not one statement with a \\problemname")
+    if not os.path.exists(os.path.join(t, "problem_statement", "problem.pdf")):
+        b.report.error(f"{tn}/problem_statement", "no problem.pdf (run the statements step)")
+
+
+def zip_tree(b, folder, z, members):
+    os.makedirs(os.path.dirname(z), exist_ok=True)
+    subprocess.run(["cmake", "-E", "tar", "cf", z, "--format=zip", "--mtime=2026-01-01", "--", *members],
+                   cwd=folder, check=True)
+    unzip = os.path.join(b.work, "unzip")
+    shutil.rmtree(unzip, ignore_errors=True)
+    os.makedirs(unzip)
+    subprocess.run(["cmake", "-E", "tar", "xf", z], cwd=unzip, check=True)
+    return unzip
+
+
+def same_tree(a, c):
+    d = filecmp.dircmp(a, c, ignore=[])
+    if d.left_only or d.right_only or d.diff_files or d.funny_files:
+        return False
+    _, mismatch, errors = filecmp.cmpfiles(a, c, d.common_files, shallow=False)
+    return not mismatch and not errors and all(same_tree(os.path.join(a, s), os.path.join(c, s)) for s in d.common_dirs)
+
+
+def step_zips(b):
+    for t in (b.tree, b.ko):
+        check_tree(b, t)
+    if b.report.broken:
+        return
+    # DOMjudge keeps one statement and takes the problem's ID from the zip's
+    # name: each language's tree goes in a zip of its own, both named tally.zip.
+    for d in ("domjudge", "domjudge-ko", "kattis"):
+        shutil.rmtree(os.path.join(b.out, d), ignore_errors=True)
+    for name, t in (("domjudge", b.tree), ("domjudge-ko", b.ko)):
+        z = os.path.join(b.out, name, "tally.zip")
+        members = sorted(os.listdir(t))
+        unzip = zip_tree(b, t, z, members)
+        size = os.path.getsize(z)
+        if size >= 30 << 20:
+            b.report.error(rel(z), f"{size} bytes, over 30 MB")
+        if not same_tree(unzip, t):
+            b.report.error(rel(z), "does not hold its tree at its root")
+        print(f"{name}/tally.zip: {size // 1024} KiB")
+    z = os.path.join(b.out, "kattis", "tally.zip")
+    unzip = zip_tree(b, b.out, z, ["tally"])
+    if not same_tree(os.path.join(unzip, "tally"), b.tree):
+        b.report.error(rel(z), "does not hold the tree as tally/")
+    print(f"kattis/tally.zip: {os.path.getsize(z) // 1024} KiB")
+
+
+def main():
+    if len(sys.argv) < 4:
+        sys.exit(__doc__.split("\n\n")[0])
+    out, tally, cxx = os.path.realpath(sys.argv[1]), os.path.realpath(sys.argv[2]), sys.argv[3]
+    steps = sys.argv[4:] or list(STEPS)
+    for s in steps:
+        if s not in STEPS:
+            print(f"package: no step '{s}' (steps: {' '.join(STEPS)})", file=sys.stderr)
+            return 2
+    try:
+        b = Build(out, tally, cxx)
+    except (OSError, ValueError, ImportError) as e:
+        print(f"package: {e}", file=sys.stderr)
+        return 1
+    for s in STEPS:
+        if s not in steps or b.report.broken:
+            continue
+        print(f"-- {s}", flush=True)
+        if s != "data":
+            b.need(s)
+        globals()["step_" + s](b)
+    verdict = "all checks passed" if not b.report.errors else "checks FAILED (see above)"
+    print(f"package: {' '.join(steps)}: {verdict}: {b.report.counts()}", file=sys.stderr if b.report.errors else sys.stdout)
+    return 1 if b.report.errors else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
