@@ -1,0 +1,178 @@
+#!/usr/bin/env python3
+"""build_test.py TALLY CXX: the judge package's build, on copies of the
+repository changed as a maintainer changes it: MAX_N in its one place (the
+data follow it, and every document that states the old limit is named with
+its line), a test added (only its sums differ, no document needs an edit),
+a family renamed (its seed word keeps its tests' bytes; a new seed word
+changes them, and the build names those tests), a key added to
+problem.yaml (kept in both trees), a test named by its number in a
+document, and a source in a language no judge here knows. Each runs the
+steps that it needs: data, validate and docs, never the judging.
+
+Status 77 (skipped) when the suite runs against another build of tally."""
+import concurrent.futures
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+if os.environ.get("TALLY_BIN"):
+    print("skipped: runs against the suite's own build only")
+    sys.exit(77)
+TALLY, CXX = os.path.abspath(sys.argv.pop(1)), sys.argv.pop(1)
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
+PARTS = ("problem", "examples", "모범 답안.cpp", "README.md", "README.ko.md", "HACKING.md")
+
+
+def slurp(path):
+    with open(path, encoding="utf-8") as f:
+        return f.read()
+
+
+def put(path, text):
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text)
+
+
+class Copy:
+    """The parts of the repository that the build reads, copied into a scratch folder."""
+
+    def __init__(self, d):
+        self.dir = d
+        for p in PARTS:
+            src = os.path.join(ROOT, p)
+            (shutil.copytree if os.path.isdir(src) else shutil.copy)(src, os.path.join(d, p))
+        self.src = os.path.join(d, "problem", "tally")
+
+    def edit(self, path, old, new, count=1):
+        path = os.path.join(self.dir, path)
+        text = slurp(path)
+        self.test.assertEqual(text.count(old), count, f"{old!r} in {path}")
+        put(path, text.replace(old, new))
+
+    def build(self, *steps):
+        out = os.path.join(self.dir, "out")
+        p = subprocess.run([sys.executable, os.path.join(self.dir, "problem", "tools", "build.py"), out, TALLY, CXX,
+                            *steps], capture_output=True, text=True, timeout=600, stdin=subprocess.DEVNULL)
+        return p.returncode, p.stdout, p.stderr, out
+
+
+class Build(unittest.TestCase):
+    def setUp(self):
+        self.tmp = tempfile.TemporaryDirectory()
+
+    def tearDown(self):
+        self.tmp.cleanup()
+
+    def copy(self, name):
+        d = os.path.join(self.tmp.name, name)
+        os.makedirs(d)
+        c = Copy(d)
+        c.test = self
+        return c
+
+    def errors(self, stderr):
+        return [l for l in stderr.splitlines() if l.startswith("package: error: ")]
+
+    def test_as_it_is(self):
+        code, out, err, _ = self.copy("same").build("data", "validate", "docs")
+        self.assertEqual(code, 0, out + err)
+        self.assertIn("all checks passed: 0 errors, 0 warnings", out)
+
+    def test_max_n_in_its_one_place(self):
+        def one(m):
+            c = self.copy(f"max-{m}")
+            c.edit("problem/tally/limits.h", "MAX_N = 200000;", f"MAX_N = {m};")
+            return m, c.build("data", "validate", "docs")
+
+        with concurrent.futures.ThreadPoolExecutor(2) as pool:
+            runs = list(pool.map(one, (150000, 300000)))
+        for m, (code, out, err, built) in runs:
+            with self.subTest(MAX_N=m):
+                # The data follow the limit: the largest test has n = MAX_N, the validator refuses one more.
+                most = max(int(slurp(os.path.join(built, "tally", "data", "secret", f)).split("\n")[1])
+                           for f in os.listdir(os.path.join(built, "tally", "data", "secret")) if f.endswith(".in"))
+                self.assertEqual(most, m)
+                p = subprocess.run([os.path.join(built, "bin", "validate")], input=f"0 0\n{m + 1}\n".encode(),
+                                   capture_output=True)
+                self.assertEqual((p.returncode, p.stderr.decode()), (43, f"line 2: n = {m + 1} is over {m}\n"))
+                tex = f"{m:,}".replace(",", "{,}")
+                for t in ("tally/problem_statement/problem.en.tex", "tally-ko/problem_statement/problem.ko.tex"):
+                    self.assertIn(f"0 \\le n \\le {tex}$", slurp(os.path.join(built, t)), t)
+                desc = slurp(os.path.join(built, "tally", "data", "secret", "37-large-one-ray.desc"))
+                self.assertIn(f"n = {m:,} points", desc)
+                self.assertNotIn("MAX_N", desc)
+                self.assertIn("sums: not checked, since they are for MAX_N = 200000", err)
+                # Every document that states the old limit, by file and line: the build fails.
+                self.assertEqual(code, 1, out + err)
+                stale = [l for l in self.errors(err) if "states MAX_N as 200,000" in l]
+                lines = [int(n) for n in re.findall(r"package: error: README\.md:(\d+):", "\n".join(stale))]
+                readme = slurp(os.path.join(ROOT, "README.md")).split("\n")
+                self.assertEqual(lines, [i for i, l in enumerate(readme, 1) if "200,000<!-- MAX_N -->" in l])
+                self.assertTrue(any(l.startswith("package: error: README.ko.md:") for l in stale), err)
+                self.assertTrue(all("states MAX_N as 200,000" in l or "size of large-longest" in l
+                                    for l in self.errors(err)), err)
+
+    def test_a_test_added(self):
+        c = self.copy("added")
+        c.edit("problem/tally/data/tests.txt", "tiny-2            rand 2 5 4\n",
+               "tiny-2            rand 2 5 4\n# One more.\n#ko 하나 더.\ntiny-3            rand 8 5 4\n")
+        code, out, err, built = c.build("data", "validate", "docs")
+        self.assertEqual(code, 1, out + err)
+        self.assertEqual(self.errors(err), ["package: error: problem/tally/data/data.sha256: secret/tiny-3: new "
+                                            "(gen rand 8 5 4: its family's seed word and arguments seed it)"])
+        self.assertTrue(os.path.exists(os.path.join(built, "tally", "data", "secret", "03-tiny-3.in")))
+        self.assertIn("-- docs", out)  # the sums let the steps after them run
+
+    def test_a_family_renamed(self):
+        c = self.copy("renamed")
+        c.edit("problem/tally/generators/gen.cpp", '{"far", "far", "TAG N",', '{"wide", "far", "TAG N",')
+        c.edit("problem/tally/data/tests.txt", " far fs", " wide fs", count=2)
+        code, out, err, _ = c.build("data")
+        self.assertEqual(code, 0, out + err)  # the seed word kept, the same bytes
+        c.edit("problem/tally/generators/gen.cpp", '{"wide", "far", "TAG N",', '{"wide", "wide", "TAG N",')
+        code, out, err, _ = c.build("data")
+        self.assertEqual(code, 1, out + err)
+        self.assertEqual(self.errors(err), [
+            f"package: error: problem/tally/data/data.sha256: secret/{t}: its bytes changed (gen wide {a}: its "
+            "family's seed word and arguments seed it)" for t, a in (("far-signs", "fs1 40"), ("far-signs-more", "fs3 200"))])
+
+    def test_every_key_of_problem_yaml_is_kept(self):
+        c = self.copy("yaml")
+        c.edit("problem/tally/problem.yaml", "type: pass-fail\n", "type: pass-fail\nkeywords: geometry gcd\n")
+        code, out, err, built = c.build("data")
+        self.assertEqual(code, 0, out + err)
+        for tree, name in (("tally", "Direction Tally"), ("tally-ko", "방향이 같은 점")):
+            y = slurp(os.path.join(built, tree, "problem.yaml"))
+            self.assertIn("keywords: geometry gcd\n", y)
+            self.assertIn(f"name: {name}\n", y)
+            self.assertIn("limits:\n  memory: 1024\n", y)
+
+    def test_documents_name_tests_by_name(self):
+        c = self.copy("numbered")
+        c.edit("README.md", "`n-zero`, `n-zero-corner`", "`secret/32-n-zero`, `n-zero-corner`")
+        c.edit("HACKING.md", "## The judge package\n", "## The judge package\n\nIt holds 1024 MiB.\n")
+        code, out, err, _ = c.build("data", "docs")
+        self.assertEqual(code, 1, out + err)
+        errs = self.errors(err)
+        self.assertEqual(len(errs), 2, err)
+        self.assertRegex(errs[0], r"^package: error: README\.md:\d+: secret/32-n-zero: name the test n-zero by its name alone")
+        self.assertRegex(errs[1], r"^package: error: HACKING\.md:\d+: 1024 MiB is MEMORY: put <!-- MEMORY --> after it")
+
+    def test_a_source_no_judge_knows(self):
+        c = self.copy("language")
+        put(os.path.join(c.src, "submissions", "wrong_answer", "slow.rb"), "puts 1\n")
+        put(os.path.join(c.src, "submissions", "accepted", "noline.py"), "print(1)\n")
+        code, out, err, _ = c.build("data")
+        self.assertEqual(code, 1, out + err)
+        errs = self.errors(err)
+        self.assertEqual(len(errs), 2, err)
+        self.assertIn("submissions/accepted/noline.py: its first line does not match", errs[0])
+        self.assertIn("submissions/wrong_answer/slow.rb: a judge would not know its language", errs[1])
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
