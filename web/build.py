@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """web/build.py WASM OUT: makes the page, one self-contained file OUT, from
 web/page.html, its style and its script, the model answer compiled to
-WebAssembly (WASM, inlined as base64) and the samples of examples/. The page
+WebAssembly (WASM, inlined as base64) and the judge package's samples, in
+its order (problem/tally/data/tests.txt). The page
 needs nothing else: it opens from disk as well as from a server."""
 import base64
 import json
@@ -10,6 +11,9 @@ import sys
 
 here = os.path.dirname(os.path.abspath(__file__))
 root = os.path.dirname(here)
+sys.path.insert(0, os.path.join(root, "problem", "tools"))
+import model  # noqa: E402: the judge package's model, which holds the list of samples
+
 wasm, out = sys.argv[1], sys.argv[2]
 
 
@@ -18,10 +22,7 @@ def slurp(path):
         return f.read()
 
 
-samples = []
-for name in ("road", "axes", "keys"):  # the judge package's samples, in its order
-    samples.append({"name": name, "text": slurp(os.path.join(root, "examples", name + ".txt")),
-                    "answer": slurp(os.path.join(root, "examples", name + ".ans")).strip()})
+samples = [{"name": name, "text": text, "answer": ans} for name, text, ans in model.samples()]
 with open(wasm, "rb") as f:
     code = base64.b64encode(f.read()).decode()
 script = slurp(os.path.join(here, "page.js"))

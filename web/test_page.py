@@ -48,8 +48,15 @@ def slurp(path):
 
 
 def max_n():
-    m = re.search(r"MAX_N = (\d+);", slurp(os.path.join(ROOT, "problem", "limits.h")))
-    return int(m.group(1))
+    """The package's limit of n, as the model reads it: from limits.h, through gen built here."""
+    sys.path.insert(0, os.path.join(ROOT, "problem", "tools"))
+    import model
+
+    with tempfile.TemporaryDirectory() as d:
+        gen = os.path.join(d, "gen")
+        subprocess.run(["c++", "-std=c++17", "-O2", os.path.join(model.SRC, "generators", "gen.cpp"), "-o", gen],
+                       check=True)
+        return model.gen_limits(gen)["MAX_N"]
 
 
 def browser(lang, profile):
