@@ -312,7 +312,9 @@ def check_sums(b):
     for name in changed:
         t = next((t for t in b.tests if f"{t.part}/{t.name}" == name), None)
         how = "new" if t and f"{name}.in" not in was else ("gone" if t is None else "its bytes changed")
-        made = "" if t is None or t.part == "sample" else f" (gen {' '.join(t.args)}: its family's seed word and arguments seed it)"
+        made = ""
+        if how == "its bytes changed" and t.part == "secret":
+            made = f" (gen {' '.join(t.args)}: its family's seed word and arguments seed it)"
         b.report.error(rel(path), f"{name}: {how}{made}", later=True)
     print("sums: the data differ from problem/tally/data/data.sha256 (above); the steps after this one still run, "
           "and the build fails at the end. If the change is meant, run UPDATE_SUMS=1 cmake --workflow --preset package "
@@ -504,6 +506,7 @@ def step_judge(b):
             done.update(zip(mine, pool.map(lambda s: judge_one(b, s, tsv[s]), mine)))
 
     largest = max(b.tests, key=lambda t: os.path.getsize(b.path(t, ".in")))
+    w = max(len(s) for s in subs)
     limit_ms = round(b.time * 1000)
     rows, results = [], {}
     for s in subs:
@@ -541,7 +544,7 @@ def step_judge(b):
                 bad.append(f"gets {', '.join(never)}, which a {kind} submission must never get")
             if len(rejects) < model.LEAST_REJECTIONS:
                 bad.append(f"rejected by {len(rejects)} test only")
-        rows.append(f"{s:<42} {first[1] if first else 'AC':<4} {first[0] if first else '-':<28} {len(rejects):>5} "
+        rows.append(f"{s:<{w}} {first[1] if first else 'AC':<4} {first[0] if first else '-':<28} {len(rejects):>5} "
                     f"{round(big * 1000):>6} ms {round(slow[2] * 1000):>6} ms  {'; '.join(bad) or 'ok'}")
         for x in bad:
             b.report.error(f"submissions/{s}", x)
@@ -554,7 +557,7 @@ def step_judge(b):
         "", slurp(tests_txt).rstrip("\n"), "",
         f"tests: how many tests reject it; largest: the time on the largest test, {b.files[largest.name]}; "
         "slowest: the longest time on any test",
-        f"{'submission':<42} {'got':<4} {'first test that rejects it':<28} {'tests':>5} {'largest':>9} {'slowest':>9}  check",
+        f"{'submission':<{w}} {'got':<4} {'first test that rejects it':<28} {'tests':>5} {'largest':>9} {'slowest':>9}  check",
         *rows]) + "\n"
     write(os.path.join(b.out, "report.txt"), text)
     print(text, end="")

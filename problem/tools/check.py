@@ -235,6 +235,10 @@ class Solution:
             resource.setrlimit(resource.RLIMIT_FSIZE, (OUTPUT_LIMIT + 1, OUTPUT_LIMIT + 1))
             if limit_as is not None:
                 resource.setrlimit(resource.RLIMIT_AS, (limit_as, limit_as))
+            # The stack a judge gives (DOMjudge, Kattis): as large as the memory, not a shell's 8 MiB.
+            hard = resource.getrlimit(resource.RLIMIT_STACK)[1]
+            stack = MEMORY_MIB << 20 if hard == resource.RLIM_INFINITY else min(MEMORY_MIB << 20, hard)
+            resource.setrlimit(resource.RLIMIT_STACK, (stack, hard))
             resource.setrlimit(resource.RLIMIT_CORE, (0, 0))
 
         def kill(p):  # the solution, and whatever it left running in its session
@@ -542,7 +546,8 @@ def describe(test):
     with open(test + ".ans", "rb") as f:
         ans = f.read().split()
     x0, y0, pts = parse(data.decode())
-    count = counts(x0, y0, pts)
+    keys = [key(x - x0, y - y0) for x, y in pts]
+    count = collections.Counter(keys)
     ordered = sorted(count.values(), reverse=True)
     best = ordered[0] if ordered else 0
     reach = {"x0": (x0, x0), "y0": (y0, y0)}
@@ -554,7 +559,26 @@ def describe(test):
         "name": name_of(test), "n": len(pts), "bytes": len(data), "answer": best,
         "file": ans[0].decode() if ans else "", "runner": ordered[1] if len(ordered) > 1 else 0,
         "winners": sorted(k for k, c in count.items() if c == best), "reach": reach,
+        "large": len(pts) == MAX_N,  # the largest tests: the hashes they defeat and the order of their keys
+        "order": order(keys) if len(pts) == MAX_N else None,
+        "shares": {name: one_bucket(count, h) for name, h in model.HASHES} if len(pts) == MAX_N and pts else {},
     }
+
+
+def order(keys):
+    """The order of the keys in the input, as model.ORDERS names it, or None."""
+    if len(set(keys)) == 1:
+        return "one key"
+    if all(a <= b for a, b in zip(keys, keys[1:])):
+        return "increasing"
+    if all(a >= b for a, b in zip(keys, keys[1:])):
+        return "decreasing"
+    return None
+
+
+def one_bucket(distinct, h):
+    """How many of the different keys the hash h sends to its most common value."""
+    return collections.Counter(h(a, b) for a, b in distinct).most_common(1)[0][1]
 
 
 def list_tests(a):
@@ -585,6 +609,26 @@ def list_tests(a):
         print(f"  {v} = {b}: {hit}" if hit else f"  {v} = {b}: -")
         if not hit:
             faults.append(t("bound missing", b=f"{v} = {b}"))
+    # The hashes, the orders and the answer 1: each met by some test.
+    large = [f for f in facts if f["large"]]
+    print("\n" + t("hashes", n=grouped(MAX_N)))
+    for name, _ in model.HASHES:
+        most = max((f["shares"].get(name, 0) for f in large), default=0)
+        hit = next((f["name"] for f in large if f["shares"].get(name, 0) == most), "-")
+        print(f"  {name}: {hit} ({t('keys on one', k=grouped(most))})" if most >= model.ONE_BUCKET * MAX_N else
+              f"  {name}: -")
+        if most < model.ONE_BUCKET * MAX_N:
+            faults.append(t("hash missing", n=grouped(MAX_N), h=name))
+    print("\n" + t("orders", n=grouped(MAX_N)))
+    for o in model.ORDERS:
+        hit = next((f["name"] for f in large if f["order"] == o), None)
+        print(f"  {o}: {hit or '-'}")
+        if not hit:
+            faults.append(t("order missing", n=grouped(MAX_N), o=o))
+    ones = [f["name"] for f in facts if f["answer"] == 1]
+    print("\n" + t("answer one", names=", ".join(ones) or "-"))
+    if len(ones) < model.ANSWER_ONE:
+        faults.append(t("answer one few", k=len(ones), m=model.ANSWER_ONE))
     if a.report:
         with open(a.report, "w") as out:
             for f in facts:

@@ -235,6 +235,40 @@ def language(path):
     return next((lang for lang in LANGUAGES if lang.ext == ext), None)
 
 
+# ---- the design of the tests ------------------------------------------------------
+# check --tests holds every test to these rules, and the build runs it.
+
+M64 = (1 << 64) - 1
+
+
+def _boost(a, b):
+    """boost::hash_combine as students copy it, over std::hash<int> (the value,
+    sign-extended to 64 bits), from seed 0: for a, then for b."""
+    seed = 0
+    for v in (a, b):
+        seed ^= ((v & M64) + 0x9e3779b9 + ((seed << 6) & M64) + (seed >> 2)) & M64
+    return seed
+
+
+# Hashes of a key (dx, dy) that students copy, each as C++ computes it in a
+# std::size_t over std::hash<int>. For each, some test of MAX_N points has
+# MAX_N / 2 different keys or more on one value, so that a hash table with it
+# holds them in one bucket and times out.
+HASHES = (
+    ("first ^ second", lambda a, b: (a ^ b) & M64),  # also Java's Map.entry and AbstractMap.SimpleEntry
+    ("first + second", lambda a, b: (a + b) & M64),
+    ("31 * first + second", lambda a, b: (31 * a + b) & M64),  # Java's Objects.hash, List.of, records, plus a constant
+    ("h1 ^ (h2 << 1)", lambda a, b: (a & M64) ^ ((b << 1) & M64)),  # cppreference's example of std::hash
+    ("boost::hash_combine", _boost),
+)
+ONE_BUCKET = 0.5  # the least share of MAX_N that many different keys on one value of a hash make
+# The orders of keys in the input that some test of MAX_N points has, each
+# key (dx, dy) compared as a pair: a quicksort with a first or last pivot,
+# or a search tree that is never balanced, is quadratic on each.
+ORDERS = ("increasing", "decreasing", "one key")
+ANSWER_ONE = 2  # tests whose answer is 1 at least: a best count that starts or stays at 0 fails two
+
+
 # ---- verdicts and kinds of submission ----------------------------------------------
 
 VERDICTS = {  # code: (English, Korean), as judges name them
@@ -351,7 +385,18 @@ TEXT = {
             "{name}: 방향 벡터 {k}개가 가장 큰 개수 {c}를 함께 갖는데, 이름에 ties가 없습니다"),
     "answer differs": ("{name}: the keys give {mine}, but the answer file says {ans}",
                        "{name}: 방향 벡터로 센 답은 {mine}인데, 답 파일은 {ans}입니다"),
+    "hashes": ("hashes that a test of {n} points sends to one value (the test with the most keys on one):",
+               "점 {n}개짜리 테스트가 한 값으로 모는 해시 (한 값에 방향 벡터가 가장 많은 테스트):"),
+    "keys on one": ("{k} keys on one value", "한 값에 방향 벡터 {k}개"),
+    "hash missing": ("no test of {n} points sends half as many keys to one value of {h}",
+                     "점 {n}개짜리 테스트 가운데 그 절반만큼의 방향 벡터를 {h}의 한 값으로 모는 것이 없음"),
+    "orders": ("orders of the keys in a test of {n} points:", "점 {n}개짜리 테스트의 방향 벡터 순서:"),
+    "order missing": ("no test of {n} points has its keys in the order: {o}",
+                      "점 {n}개짜리 테스트 가운데 방향 벡터가 이 순서인 것이 없음: {o}"),
+    "answer one": ("tests with the answer 1: {names}", "답이 1인 테스트: {names}"),
+    "answer one few": ("{k} tests with the answer 1, fewer than {m}", "답이 1인 테스트가 {k}개로 {m}개보다 적음"),
     "tests ok": ("the tests follow the package's rules: one winner in each (but where the name says ties), "
-                 "every bound reached", "테스트가 패키지의 규칙을 지킵니다: 각 테스트에 가장 많은 방향이 "
-                 "하나(이름에 ties가 있는 것은 빼고), 모든 경계에 닿음"),
+                 "every bound reached, every hash and order met, the answer 1 twice",
+                 "테스트가 패키지의 규칙을 지킵니다: 각 테스트에 가장 많은 방향이 "
+                 "하나(이름에 ties가 있는 것은 빼고), 모든 경계에 닿음, 모든 해시와 순서를 다룸, 답 1이 두 번 이상"),
 }

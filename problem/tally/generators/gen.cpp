@@ -16,10 +16,10 @@
 // shape.
 //
 // The families that draw their keys' counts at random (rand, few, distinct,
-// axes, line) end with single(): where a draw ties, it gives one of the tied
-// keys a point more, so that one key has the most points alone. far, glued
-// and longest make one winner alone by their design; pts and dirs make what
-// their arguments say, ties too.
+// axes, line, column) end with single(): where a draw ties, it gives one of
+// the tied keys a point more, so that one key has the most points alone.
+// far, glued, longest, sorted and combine make one winner alone by their
+// design; pts and dirs make what their arguments say, ties too.
 // Exit status 2, and a line on stderr, for arguments that make no valid instance.
 #include <algorithm>
 #include <cerrno>
@@ -240,6 +240,81 @@ static void line(const Args &a) {
   single();
 }
 
+// The line of line() with the axes' roles swapped, x - x0 = A (y - y0) + C:
+// dy runs over N multiples of S about 0. With SIGNS = 1 the first
+// component's sign is drawn for each point, so that the points lie on two
+// such lines, x - x0 = +-(A dy + C), mixed at random.
+static void column(const Args &a) {
+  needs("column", a, 5);
+  ll n = a[0], m = a[1], c = a[2], s = a[3], signs = a[4];
+  if (s < 1) fail("column: S must be at least 1");
+  if (signs != 0 && signs != 1) fail("column: SIGNS must be 0 or 1");
+  X0 = uni(-1000, 1000), Y0 = uni(-1000, 1000);  // short values: a large test stays small
+  for (ll t = -(n / 2); ll(pts.size()) < n; ++t)
+    if (t || c) pts.push_back({X0 + (signs && uni(0, 1) ? -1 : 1) * (m * t * s + c), Y0 + t * s});
+  shuffle(pts);
+  single();
+}
+
+// Keys all different but one, which has two points one after the other, in
+// increasing order of the key (D = 1) or decreasing (D = -1): by the first
+// component, which no two keys share, so that a key packed into one number
+// (dx * K + dy) has the same order.
+static void sorted(const Args &a) {
+  needs("sorted", a, 2);
+  ll n = a[0], d = a[1];
+  if (d != 1 && d != -1) fail("sorted: D must be 1 or -1");
+  X0 = uni(-1000, 1000), Y0 = uni(-1000, 1000);
+  std::set<ll> firsts;
+  std::vector<P> keys;
+  while (ll(keys.size()) < n - 1) {
+    ll dx = uni(-10 * MAX_N, 10 * MAX_N), dy = uni(-10 * MAX_N, 10 * MAX_N);
+    if (dx && gcd(dx, dy) == 1 && firsts.insert(dx).second) keys.push_back({dx, dy});
+  }
+  std::sort(keys.begin(), keys.end());
+  if (d < 0) std::reverse(keys.begin(), keys.end());
+  if (!keys.empty()) {
+    std::size_t i = std::size_t(uni(0, ll(keys.size()) - 1));
+    keys.insert(keys.begin() + long(i), keys[i]);
+  }
+  for (const P &k : keys) {  // each at a small multiple of its key
+    ll m = uni(1, 3);
+    pts.push_back({X0 + m * k.first, Y0 + m * k.second});
+  }
+}
+
+// Keys (a, b) that boost::hash_combine, as students copy it, maps to one
+// value: seed ^= std::hash<int>()(v) + 0x9e3779b9 + (seed << 6) + (seed >> 2)
+// for v = a, then b, from seed 0, where std::hash<int> is the value itself
+// (libstdc++, libc++), sign-extended to 64 bits. After a, seed is s = a + C
+// (C = 0x9e3779b9); after b it is s ^ (b + C + 64 s + s / 4). For the value
+// F = H 2^33 and any s < 2^33, s ^ F = F + s, so b = F + s - C - 64 s - s / 4
+// gives F; b is an int for a's in a window of some 6.8 10^7 values, which
+// depends on H. N points on such keys, all different but one, which has two.
+static void combine(const Args &a) {
+  needs("combine", a, 2);
+  ll n = a[0], h = a[1];
+  if (h < 1 || h > 40) fail("combine: H must be in 1..40");
+  const std::uint64_t C = 0x9e3779b9, F = std::uint64_t(h) << 33;
+  auto second = [&](ll first) {  // b for a = first, or 0 where it is no int
+    std::uint64_t s = std::uint64_t(first) + C;
+    ll b = ll((s ^ F) - C - (s << 6) - (s >> 2));
+    return b > -MAX_OFFSET && b < MAX_OFFSET ? b : 0;
+  };
+  // The window: b falls by 63.25 for each a, from b(mid) = 0.
+  ll mid = (ll(F - C) - 2 * 63) * 4 / 253 - ll(C), half = (1LL << 31) * 4 / 253;
+  ll lo = std::max(mid - half, -MAX_OFFSET), hi = std::min(mid + half, MAX_OFFSET);
+  X0 = uni(-1000, 1000), Y0 = uni(-1000, 1000);
+  std::set<P> seen;
+  while (ll(pts.size()) < n) {
+    ll dx = uni(lo, hi), dy = second(dx);
+    if (dx && dy && gcd(dx, dy) == 1 && reach(dx, dy) >= 1 && seen.insert({dx, dy}).second)
+      pts.push_back(along(dx, dy));
+  }
+  if (!pts.empty()) pts[0] = pts.back();
+  shuffle(pts);
+}
+
 // A component beyond +-2^30 with either sign, that keeps c + it a value and an offset.
 static ll far(ll c) {
   const ll lo = (1LL << 30) + 1;
@@ -432,6 +507,22 @@ static const Family families[] = {
      [] {
        return words({n12(), pick(Args{-31, -1, 1}), pick(Args{-1, 1}), uni(1, 2)});
      }},
+    {"column", "column", "TAG N A C S SIGNS",
+     "N points with offsets (A dy + C, dy), dy running over N multiples of S about 0, from a "
+     "random reference point: the line of `line` with the axes' roles swapped; with SIGNS = 1 the "
+     "first component's sign is drawn for each point",
+     true, column,
+     [] {
+       return words({n12(), pick(Args{2, -2, 0}), pick(Args{-1, 1}), uni(1, 2), uni(0, 1)});
+     }},
+    {"sorted", "sorted", "TAG N D",
+     "N points on keys all different but one, which has two, in increasing (D = 1) or decreasing "
+     "(D = -1) order of the key, every first component different",
+     true, sorted, [] { return words({uni(2, 12), pick(Args{1, -1})}); }},
+    {"combine", "combine", "TAG N H",
+     "N points on keys all different but one, which boost::hash_combine of std::hash<int> maps to "
+     "one value, H 2^33",
+     true, combine, [] { return words({uni(2, 12), uni(18, 22)}); }},
     {"far", "far", "TAG N",
      "N points on keys whose components lie beyond +-2^30, of both signs, and a few small keys; "
      "the winner and the runner-up, one point less, are far",

@@ -122,8 +122,7 @@ class Build(unittest.TestCase):
                "tiny-2            rand 2 5 4\n# One more.\n#ko 하나 더.\ntiny-3            rand 8 5 4\n")
         code, out, err, built = c.build("data", "validate", "docs")
         self.assertEqual(code, 1, out + err)
-        self.assertEqual(self.errors(err), ["package: error: problem/tally/data/data.sha256: secret/tiny-3: new "
-                                            "(gen rand 8 5 4: its family's seed word and arguments seed it)"])
+        self.assertEqual(self.errors(err), ["package: error: problem/tally/data/data.sha256: secret/tiny-3: new"])
         self.assertTrue(os.path.exists(os.path.join(built, "tally", "data", "secret", "03-tiny-3.in")))
         self.assertIn("-- docs", out)  # the sums let the steps after them run
 

@@ -265,7 +265,7 @@ class Verdicts(Scratch):
         for name, p in parallel(one, ["qsort_subtract.c", "BoxedEquals.java", "StringKey.java"]):
             with self.subTest(name):
                 self.assertEqual(p.returncode, 1, p.stdout)
-                self.assertIn("accepted: every test of 3 passed", p.stdout)
+                self.assertIn("accepted: every test of 4 passed", p.stdout)
                 self.assertRegex(p.stdout, r"wrong answer on a random instance \((far|glued|distinct|rand) family")
                 self.bounded(p.stdout)
 
