@@ -211,6 +211,14 @@ class Page(unittest.TestCase):
             "axe.run(document, {resultTypes: ['violations']}).then((r) => arguments[0](r.violations.map((v) =>"
             " `${v.id}: ${v.help}: ${v.nodes.slice(0, 4).map((n) => n.target.join(' ')).join(', ')}`)));")
 
+    def screenshot(self, name):
+        """The page down to its tables, for the READMEs."""
+        self.d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                               {"width": 1280, "height": 1750, "deviceScaleFactor": 1, "mobile": False})
+        time.sleep(0.3)
+        self.d.save_screenshot(os.path.join(os.path.dirname(PAGE), name))
+        self.d.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
 
 def instance_of(x0, y0, pts):
     return f"{x0} {y0}\n{len(pts)}\n" + "".join(f"{x} {y}\n" for x, y in pts)
@@ -702,7 +710,7 @@ class English(Page):
     def test_screenshot(self):
         self.by("button.sample")[2].click()
         self.until(lambda: self.text("answer") == "4")
-        self.d.save_screenshot(os.path.join(os.path.dirname(PAGE), "tally-en.png"))
+        self.screenshot("tally-en.png")
 
     def test_switch_to_korean(self):
         self.d.find_element(By.ID, "lang").click()
@@ -725,7 +733,7 @@ class Korean(Page):
         self.assertNotIn("방향 벡터", self.js("return document.body.innerText"))
         self.assertIn("대표 벡터라 합니다", self.text("intro") if self.by("#intro") else self.one(".intro").text)
         self.assertEqual(self.text("answer"), "4")
-        self.d.save_screenshot(os.path.join(os.path.dirname(PAGE), "tally-ko.png"))
+        self.screenshot("tally-ko.png")
         self.d.find_element(By.ID, "lang").click()
         self.until(lambda: self.d.find_element(By.TAG_NAME, "h1").text == "Direction Tally", "the English title")
 
