@@ -18,7 +18,7 @@ wasm, out = sys.argv[1], sys.argv[2]
 
 
 def slurp(path):
-    with open(path, encoding="utf-8") as f:
+    with open(path, encoding="utf-8", newline="") as f:  # the bytes as they are, line ends included
         return f.read()
 
 
@@ -35,4 +35,4 @@ page = (slurp(os.path.join(here, "page.html"))
 with open(out + ".tmp", "w", encoding="utf-8") as f:
     f.write(page)
 os.replace(out + ".tmp", out)
-print(f"web: {out}, {len(page.encode()) // 1024} KiB")
+print(f"web: {out}, {len(page.encode()):,} bytes")

@@ -182,7 +182,8 @@ def samples():
     for t in read_tests(os.path.join(SRC, "data", "tests.txt"), lambda i, m: None):
         if t.part == "sample":
             base = os.path.join(ROOT, os.path.splitext(t.file)[0])
-            with open(base + ".txt", encoding="utf-8") as f, open(base + ".ans", encoding="utf-8") as g:
+            with open(base + ".txt", encoding="utf-8", newline="") as f, \
+                    open(base + ".ans", encoding="utf-8", newline="") as g:  # the bytes as they are
                 out.append((t.name, f.read(), g.read().strip()))
     return out
 
