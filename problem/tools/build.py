@@ -432,6 +432,7 @@ def step_docs(b):
     for doc in DOCUMENTS:
         for i, l in prose(os.path.join(ROOT, doc)):
             where = f"{doc}:{i}"
+            l = re.sub(r"`[^`]*<!--[^`]*`", "``", l)  # a code span that holds a mark shows how to write one
             for m in MARK.finditer(l):
                 marks += 1
                 before = l[:m.start()].rstrip().rstrip("`")  # a mark may follow the code that holds the value
