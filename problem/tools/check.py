@@ -577,8 +577,15 @@ def order(keys):
 
 
 def one_bucket(distinct, h):
-    """How many of the different keys the hash h sends to its most common value."""
-    return collections.Counter(h(a, b) for a, b in distinct).most_common(1)[0][1]
+    """How many of the different keys the hash h sends to its most common
+    value: counted where a sample of 2,000 keys shows a value of a third of
+    them or more, and else a sample's share, which is far below half."""
+    keys = list(distinct)
+    sample = random.Random(0).sample(keys, min(len(keys), 2000))
+    value, c = collections.Counter(h(a, b) for a, b in sample).most_common(1)[0]
+    if 3 * c < len(sample):
+        return c * len(keys) // len(sample)
+    return sum(1 for a, b in keys if h(a, b) == value)
 
 
 def list_tests(a):
