@@ -183,9 +183,8 @@ def step_data(b):
     for d in (b.tree, b.ko, os.path.join(b.out, "domjudge"), os.path.join(b.out, "domjudge-ko"),
               os.path.join(b.out, "kattis")):
         shutil.rmtree(d, ignore_errors=True)
-    for p in (os.path.join(b.out, "report.txt"),):
-        if os.path.exists(p):
-            os.remove(p)
+    if os.path.exists(os.path.join(b.out, "report.txt")):
+        os.remove(os.path.join(b.out, "report.txt"))
     for d in ("data/sample", "data/secret", "problem_statement", "input_validators"):
         os.makedirs(os.path.join(b.tree, d))
     validator = os.path.join(b.tree, "input_validators", "validate.cpp")
