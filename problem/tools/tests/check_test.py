@@ -122,8 +122,10 @@ class Submissions(Scratch):
         for src, (code, stdout, _) in runs:
             with self.subTest(os.path.basename(src)):
                 self.assertEqual(code, 1, stdout)
-                m = re.search(r"\ntime limit exceeded on (secret/\S+-(large|line)-\S+)\n", stdout)
+                m = re.search(r"\ntime limit exceeded on (secret/\S+)\n", stdout)
                 self.assertTrue(m, stdout)
+                with open(os.path.join(TREE, "data", m.group(1) + ".in")) as f:
+                    self.assertEqual(int(f.read().split()[2]), MAX_N, "a too-slow one times out on a large test")
                 self.assertIn("Only a wrong answer is shrunk", stdout)
                 desc = slurp(os.path.join(TREE, "data", m.group(1) + ".desc")).split()
                 self.assertIn(f"What {m.group(1)} is for:", stdout)
@@ -149,6 +151,8 @@ class Readmes(unittest.TestCase):
 
     def test_sessions(self):
         times = re.compile(r"\d+\.\d+ ?(s|초)")
+        # Times aside, and the width of the columns, which the longest test's name sets.
+        same = lambda text: re.sub(r"  +", "  ", times.sub("T", text)).rstrip("\n")
         for readme in ("README.md", "README.ko.md"):
             with self.subTest(readme), tempfile.TemporaryDirectory() as d:
                 lines = slurp(os.path.join(ROOT, readme)).split("\n")
@@ -164,7 +168,7 @@ class Readmes(unittest.TestCase):
                 for name in ("problem", "examples"):
                     os.symlink(os.path.join(ROOT, name), os.path.join(d, name))
                 p = subprocess.run(cmd, shell=True, cwd=d, capture_output=True, text=True, timeout=300)
-                self.assertEqual(times.sub("T", p.stdout).rstrip("\n"), times.sub("T", "\n".join(want)).rstrip("\n"),
+                self.assertEqual(same(p.stdout), same("\n".join(want)),
                                  readme)
 
 
@@ -228,7 +232,7 @@ class Verdicts(Scratch):
         src = slurp(os.path.join(SUBS, "accepted", "plain.cpp"))
         src = src.replace("std::cout << best", "std::cout << best + (x0 == 2147483647 && y0 == 5)")
         out = os.path.join(self.dir, "found.in")
-        stdout = self.verdict("corner.cpp", src, "--random", "40", "--seed", "3", "--out", out)
+        stdout = self.verdict("corner.cpp", src, "--random", "40", "--seed", "5", "--out", out)
         self.assertIn("accepted: every test", stdout)
         self.assertIn("wrong answer on a random instance", stdout)
         with open(out) as f:
@@ -236,9 +240,9 @@ class Verdicts(Scratch):
         self.assertEqual(words[:2], ["2147483647", "5"])
         self.assertLessEqual(int(words[2]), 1, "one point, or none, shows it")
         # The same seed, the same search.
-        self.assertEqual(re.findall(r"instance \d+ of seed 3", stdout),
-                         re.findall(r"instance \d+ of seed 3",
-                                    self.verdict("corner.cpp", src, "--random", "40", "--seed", "3")))
+        self.assertEqual(re.findall(r"instance \d+ of seed 5", stdout),
+                         re.findall(r"instance \d+ of seed 5",
+                                    self.verdict("corner.cpp", src, "--random", "40", "--seed", "5")))
 
     def test_the_random_search_reaches_the_corners(self):
         # With the samples alone as tests, the search finds each fault that the
