@@ -102,7 +102,8 @@ class Build(unittest.TestCase):
                 tex = f"{m:,}".replace(",", "{,}")
                 for t in ("tally/problem_statement/problem.en.tex", "tally-ko/problem_statement/problem.ko.tex"):
                     self.assertIn(f"0 \\le n \\le {tex}$", slurp(os.path.join(built, t)), t)
-                desc = slurp(os.path.join(built, "tally", "data", "secret", "37-large-one-ray.desc"))
+                secret = os.path.join(built, "tally", "data", "secret")  # by name: its number moves where a test is added
+                desc = slurp(os.path.join(secret, next(f for f in os.listdir(secret) if f.endswith("-large-one-ray.desc"))))
                 self.assertIn(f"n = {m:,} points", desc)
                 self.assertNotIn("MAX_N", desc)
                 self.assertIn("sums: not checked, since they are for MAX_N = 200000", err)
