@@ -125,7 +125,8 @@ class Test:
     def describe(self, lang, limits):
         """The purpose as a judge shows it: MAX_N (and any limit) written as a count."""
         text = self.ko if lang == "ko" else self.en
-        return re.sub(r"\b(" + "|".join(LIMITS) + r")\b", lambda m: grouped(limits[m.group(1)]), text)
+        # ASCII word boundaries: Hangul follows a limit in Korean ("점 MAX_N개").
+        return re.sub(r"\b(" + "|".join(LIMITS) + r")\b", lambda m: grouped(limits[m.group(1)]), text, flags=re.ASCII)
 
 
 NAME = re.compile(r"[a-z0-9][a-z0-9-]*")
