@@ -347,7 +347,8 @@ def opened_files(lang, src, where):
             return []
         for i in range(len(toks) - 2):
             a, b, c = toks[i:i + 3]
-            if a.string == "open" and b.string == "(" and c.type == tokenize.STRING and re.match(r"[rRbBuU]*['\"]", c.string):
+            literal = c.type == tokenize.STRING and re.match(r"[rRbBuU]*['\"]", c.string)  # not an f-string
+            if a.string == "open" and b.string == "(" and literal:
                 mode = toks[i + 4].string if i + 4 < len(toks) and toks[i + 3].string == "," else ""
                 found.append((c.string.lstrip("rRbBuU").strip("'\""), c.start[0],
                               "writes" if re.search(r"[wax]", mode) else "reads"))
@@ -762,8 +763,8 @@ def search(a, sol, oracle, started):
             if r.code == "AC":
                 continue
             progress.done()
-            print("\n" + t("random found", v=verdict(r.code), fam=fam, n=grouped(len(parse(text)[2])), k=tried, s=a.seed,
-                           reason=r.reason))
+            print("\n" + t("random found", v=verdict(r.code), fam=fam, n=grouped(len(parse(text)[2])), k=tried,
+                           s=a.seed, reason=r.reason))
             if r.code != "WA":
                 print("\n" + t("instance") + "\n")
                 print(text, end="")

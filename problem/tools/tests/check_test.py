@@ -302,8 +302,9 @@ class Verdicts(Scratch):
         plain = slurp(os.path.join(SUBS, "accepted", "plain.cpp")).replace("#include <iostream>",
                                                                            "#include <cstdio>\n#include <iostream>")
         at = plain.split("\n").index("int main() {") + 2  # the line of the freopen
-        opened = plain.replace("int main() {\n", "int main() {\n  freopen(\"input.txt\", \"r\", stdin);\n")
-        guarded = opened.replace("  freopen", "#ifndef ONLINE_JUDGE\n  freopen").replace("stdin);\n", "stdin);\n#endif\n")
+        call = "  freopen(\"input.txt\", \"r\", stdin);\n"
+        opened = plain.replace("int main() {\n", "int main() {\n" + call)
+        guarded = opened.replace(call, "#ifndef ONLINE_JUDGE\n" + call + "#endif\n")
         code, stdout, stderr = check(self.source("guarded.cpp", guarded))
         self.assertEqual(code, 0, stdout + stderr)
         self.assertIn("accepted: every test", stdout)
@@ -316,7 +317,8 @@ class Verdicts(Scratch):
                 self.assertIn(want, words)
                 self.assertIn("#ifndef ONLINE_JUDGE", words)
                 self.assertNotIn(shown, words)  # no counterexample
-        py = "#!/usr/bin/env python3\nimport sys\n# sys.stdin = open('mine.txt')\nsys.stdin = open('input.txt')\nprint(2)\n"
+        py = ("#!/usr/bin/env python3\nimport sys\n# sys.stdin = open('mine.txt')\nsys.stdin = open('input.txt')\n"
+              "print(2)\n")  # the file in the comment is not one
         words = " ".join(self.verdict("opened.py", py).split())
         self.assertIn("opens files that a judge does not give it: input.txt (line 4, read).", words)
         self.assertIn("Read standard input and write standard output instead.", words)
