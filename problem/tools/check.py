@@ -10,11 +10,14 @@ model answer's keys. Where a test cannot be shrunk, it says what the test is
 for and what passes it.
 
 SOLUTION is a source file, built and run as a judge does, in the languages
-of model.py's table (LANGUAGES: .cpp, .c, .py and .java); --cmd runs a
-program already built, through the shell. Every run gets the package's time
-limit, its memory limit (as an address-space limit; for Java as -Xmx, since
-the JVM reserves more address space than it uses), an output limit of 8 MiB
-and a fresh temporary working directory.
+of model.py's table (LANGUAGES: .cpp, .c, .py and .java; C and C++ with
+ONLINE_JUDGE defined, as Codeforces and Korean judges compile them); --cmd
+runs a program already built, through the shell. Every run gets the
+package's time limit, its memory limit (as an address-space limit; for Java
+as -Xmx, since the JVM reserves more address space than it uses), an output
+limit of 8 MiB and a fresh temporary working directory. A source that opens
+a file by its name (freopen("input.txt", ...) outside #ifndef ONLINE_JUDGE)
+is told so where it fails, and not shrunk.
 
 --tests lists the package's tests instead: each one's n, size, answer,
 runner-up and winning key, and the bounds of the data that they reach.
@@ -34,6 +37,7 @@ import collections
 import math
 import os
 import random
+import re
 import resource
 import shlex
 import shutil
@@ -43,6 +47,7 @@ import sys
 import tempfile
 import threading
 import time
+import tokenize
 import unicodedata
 
 import model
@@ -56,6 +61,10 @@ FACTS = os.path.join(HERE, "package.json")  # the package's limits and time, whi
 ROOT = os.path.dirname(os.path.dirname(PKG))  # the repository, where the build folder is its own
 OUTPUT_LIMIT = model.OUTPUT_MIB << 20
 MAX_RUNS, MAX_SECONDS = 3000, 60  # the bounds of one shrink
+ROOM = 4  # a run that fails within the memory limit runs again with this many times its room, to see what it takes
+# What runtimes print where an allocation fails: C++, Python, Java, glibc, gcc.
+OUT_OF_MEMORY = ("bad_alloc", "memoryerror", "out of memory", "cannot allocate", "outofmemoryerror",
+                 "memory exhausted")
 SCREEN = 20  # an instance of more points than this is written to a file, not shown
 TOP = 5  # the keys shown of an instance too large to show
 TIME_LIMIT, MEMORY_MIB, MARGIN = 0.0, 0, 1.0
@@ -195,6 +204,7 @@ class Solution:
         self.work = work
         self.java = False
         self.compile_error = None
+        self.opens = []  # (name, line, "reads" or "writes"): the files it opens, which a judge does not give it
         if cmd is not None:
             # It runs in a fresh folder: a program named by a path relative to here is named absolutely.
             first = cmd.split(None, 1)[0] if cmd.strip() else ""
@@ -202,6 +212,7 @@ class Solution:
                 cmd = shlex.quote(os.path.abspath(first)) + cmd.lstrip()[len(first):]
             self.argv = ["/bin/sh", "-c", cmd]
             self.name = cmd
+            self.stdio_guard = False
             return
         self.name = source
         src = os.path.abspath(source)
@@ -223,13 +234,44 @@ class Solution:
         if p.returncode != 0:
             lines = [shorten(l, 160) for l in (p.stderr + p.stdout).splitlines() if l.strip()]
             self.compile_error = "\n".join(lines[:8]) or f"{tool}: {p.returncode}"
+        else:
+            self.opens = opened_files(lang, src, where)
+        self.stdio_guard = lang.compiled is not None  # C and C++: #ifndef ONLINE_JUDGE keeps such a call out
 
     def run(self, input_path):
-        """Runs on one input, stopped at MARGIN times the time limit; the time
-        is taken where the solution ends, since wait() blocks until then."""
+        """Runs on one input, stopped at MARGIN times the time limit, and says how it ended."""
+        limit_as = None if self.java else MEMORY_MIB << 20
+        rc, took, out, err, _ = self.once(input_path, limit_as)
+        first = next((shorten(l.strip(), 100) for l in err.splitlines() if l.strip()), "")
+        if took > TIME_LIMIT:
+            return Run("TLE", t("over time", t=TIME_LIMIT), took)
+        if len(out) > OUTPUT_LIMIT or rc == -signal.SIGXFSZ:
+            return Run("OLE", t("over output", o=OUTPUT_LIMIT >> 20), took)
+        if rc != 0:
+            # Out of memory: where the runtime says so (bad_alloc, MemoryError,
+            # OutOfMemoryError), or where the run, given more room, ends well or
+            # takes more than the limit (C's malloc gives NULL, a static array
+            # past the limit stops the program before main: no word of either).
+            said = next((shorten(l.strip(), 100) for l in err.splitlines()
+                         if any(w in l.lower() for w in OUT_OF_MEMORY)), None)
+            if said:
+                return Run("MLE", t("over memory", m=MEMORY_MIB) + f": {said}", took)
+            if limit_as is not None:
+                rc2, took2, _, _, peak = self.once(input_path, ROOM * limit_as)
+                if peak > MEMORY_MIB:
+                    return Run("MLE", t("over memory", m=MEMORY_MIB) + t("takes", p=peak), took)
+                if rc2 == 0 and took2 <= TIME_LIMIT:  # what it reserves, not what it touches (a static array)
+                    return Run("MLE", t("over address space", m=MEMORY_MIB), took)
+            status = t("signal", sig=signal.Signals(-rc).name) if rc < 0 else t("status", rc=rc)
+            return Run("RTE", status + (f": {first}" if first else ""), took)
+        return Run(None, "", took, out)
+
+    def once(self, input_path, limit_as):
+        """One run: its status, its wall time in seconds, its output, the start
+        of its standard error and its peak memory in MiB. The time is taken
+        where the solution ends, since wait4() blocks until then."""
         d = tempfile.mkdtemp(prefix="run-", dir=self.work)
         out_path, err_path = os.path.join(d, ".out"), os.path.join(d, ".err")
-        limit_as = None if self.java else MEMORY_MIB << 20
 
         def limits():  # no thread runs while the child is made: the killer of a run is joined after it
             resource.setrlimit(resource.RLIMIT_FSIZE, (OUTPUT_LIMIT + 1, OUTPUT_LIMIT + 1))
@@ -248,6 +290,7 @@ class Solution:
                 pass
 
         env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "LANG": "C.UTF-8", "HOME": d}
+        peak = 0
         with open(input_path, "rb") as fin, open(out_path, "wb") as fout, open(err_path, "wb") as ferr:
             start = time.monotonic()
             p = subprocess.Popen(self.argv, stdin=fin, stdout=fout, stderr=ferr, cwd=d, env=env,
@@ -255,7 +298,9 @@ class Solution:
             killer = threading.Timer(TIME_LIMIT * MARGIN, kill, (p,))
             killer.start()
             try:
-                p.wait()
+                _, status, usage = os.wait4(p.pid, 0)
+                p.returncode = -os.WTERMSIG(status) if os.WIFSIGNALED(status) else os.WEXITSTATUS(status)
+                peak = usage.ru_maxrss >> 10  # KiB on Linux
             finally:  # also on Ctrl-C: the solution is in a session of its own, out of its reach
                 took = time.monotonic() - start
                 killer.cancel()
@@ -267,20 +312,62 @@ class Solution:
         with open(err_path, "rb") as f:
             err = f.read(4096).decode("utf-8", "replace")
         shutil.rmtree(d, ignore_errors=True)
-        rc = p.returncode
-        first = next((shorten(l.strip(), 100) for l in err.splitlines() if l.strip()), "")
-        if took > TIME_LIMIT:
-            return Run("TLE", t("over time", t=TIME_LIMIT), took)
-        if len(out) > OUTPUT_LIMIT or rc == -signal.SIGXFSZ:
-            return Run("OLE", t("over output", o=OUTPUT_LIMIT >> 20), took)
-        if rc != 0:
-            low = err.lower()
-            status = t("signal", sig=signal.Signals(-rc).name) if rc < 0 else t("status", rc=rc)
-            if any(w in low for w in ("bad_alloc", "memoryerror", "out of memory", "cannot allocate",
-                                      "outofmemoryerror", "memory exhausted")):
-                status += t("oom", m=MEMORY_MIB)
-            return Run("RTE", status + (f": {first}" if first else ""), took)
-        return Run(None, "", took, out)
+        return p.returncode, took, out, err, peak
+
+
+def opened_files(lang, src, where):
+    """The files that a source opens by a name written in it, and that are not
+    there when a judge runs it (a relative name, in an empty folder): (name,
+    line, "reads" or "writes"). C and C++ as their compiler reads them, with
+    ONLINE_JUDGE defined, so that a call inside #ifndef ONLINE_JUDGE is gone."""
+    found = []
+    if lang.compiled is not None:
+        p = subprocess.run(lang.argv(lang.compiled, **where), stdin=subprocess.DEVNULL, capture_output=True,
+                           text=True, errors="replace")
+        if p.returncode != 0:
+            return []
+        mine, n = False, 0
+        for line in p.stdout.split("\n"):
+            m = re.match(r'# (\d+) "((?:[^"\\]|\\.)*)"', line)
+            if m:  # a line marker: where the lines that follow come from
+                n, mine = int(m.group(1)), m.group(2) == src
+                continue
+            if mine:
+                for call in C_OPENS.finditer(line):
+                    name, mode = call.group("name"), call.group("mode") or ""
+                    writes = mode.startswith(("w", "a")) or (call.group("stream") or "").startswith("o")
+                    found.append((name, n, "writes" if writes else "reads"))
+            n += 1
+    elif lang.ext == ".py":
+        try:
+            with open(src, "rb") as f:
+                toks = [tk for tk in tokenize.tokenize(f.readline)
+                        if tk.type not in (tokenize.NL, tokenize.NEWLINE, tokenize.COMMENT)]
+        except (tokenize.TokenError, SyntaxError, UnicodeDecodeError):
+            return []
+        for i in range(len(toks) - 2):
+            a, b, c = toks[i:i + 3]
+            literal = c.type == tokenize.STRING and re.match(r"[rRbBuU]*['\"]", c.string)  # not an f-string
+            if a.string == "open" and b.string == "(" and literal:
+                mode = toks[i + 4].string if i + 4 < len(toks) and toks[i + 3].string == "," else ""
+                found.append((c.string.lstrip("rRbBuU").strip("'\""), c.start[0],
+                              "writes" if re.search(r"[wax]", mode) else "reads"))
+    elif lang.ext == ".java":
+        with open(src, encoding="utf-8", errors="replace") as f:
+            text = re.sub(r"/\*.*?\*/|//[^\n]*", lambda m: re.sub(r"[^\n]", " ", m.group(0)), f.read(), flags=re.S)
+        for call in JAVA_OPENS.finditer(text):
+            writes = call.group("cls").endswith(("Writer", "OutputStream"))
+            found.append((call.group("name"), text.count("\n", 0, call.start()) + 1, "writes" if writes else "reads"))
+    return [f for f in found if not (os.path.isabs(f[0]) and os.path.exists(f[0]))]  # /dev/stdin is there
+
+
+# A call that opens a file by a name written in the source: freopen, fopen,
+# open and .open, the constructors of the fstreams; in Java, the classes that
+# open a file by its name.
+C_OPENS = re.compile(r'(?:\b(?:freopen|fopen|open)\s*\(|\b(?:std::)?(?P<stream>[io]?fstream)\s*(?:\w+\s*)?[({])'
+                     r'\s*"(?P<name>[^"\\]+)"(?:\s*,\s*"(?P<mode>[^"]*)")?')
+JAVA_OPENS = re.compile(r'\bnew\s+(?P<cls>File|FileReader|FileInputStream|FileWriter|FileOutputStream|PrintWriter|'
+                        r'PrintStream|RandomAccessFile)\s*\(\s*"(?P<name>[^"\\]+)"')
 
 
 def tokens(b):
@@ -360,7 +447,8 @@ class Oracle:
 
 def shrink(sol, oracle, text):
     """The smallest instance found that the solution answers wrongly, from a
-    wrong one; the number of points it started from; whether a bound stopped it."""
+    wrong one; the number of points it started from; the bound that stopped
+    it ("runs" or "time"), or None."""
 
     def wrong(x0, y0, pts):
         ans = oracle.check(write(x0, y0, pts))
@@ -374,14 +462,14 @@ def shrink(sol, oracle, text):
     began = time.monotonic()
 
     def bound():
-        return oracle.runs >= MAX_RUNS or time.monotonic() - began > MAX_SECONDS
+        return "runs" if oracle.runs >= MAX_RUNS else "time" if time.monotonic() - began > MAX_SECONDS else None
 
     def remove(pts):
         chunk = max(1, len(pts) // 2)
         while pts and not bound():
             i, removed = 0, False
             while i < len(pts) and not bound():
-                progress.say(t("shrinking", n=len(pts), c=chunk, r=oracle.runs))
+                progress.say(t("shrinking", n=grouped(len(pts)), c=grouped(chunk), r=oracle.runs))
                 cand = pts[:i] + pts[i + chunk:]
                 if wrong(x0, y0, cand):
                     pts, removed = cand, True
@@ -413,7 +501,7 @@ def shrink(sol, oracle, text):
             tries.append((x0 + dx // 2, y0 + dy // 2))
             for p in tries:
                 if p != (x, y) and p != (x0, y0) and not bound():
-                    progress.say(t("moving", i=i + 1, n=len(pts), r=oracle.runs))
+                    progress.say(t("moving", i=grouped(i + 1), n=grouped(len(pts)), r=oracle.runs))
                     cand = pts[:i] + [p] + pts[i + 1:]
                     if wrong(x0, y0, cand):
                         pts, moved = cand, True
@@ -456,13 +544,15 @@ def explain(text, expected, got):
     print(text, end="")
     print("\n" + t("expected", want=" ".join(tokens(expected)), got=" ".join(tokens(got)) or t("nothing")))
     print("\n" + t("keys of", x0=x0, y0=y0) + "\n")
+    if not pts:
+        print(t("no points"))
+        return
     rows = [t("columns")]
     for x, y in pts:
         dx, dy = x - x0, y - y0
         rows.append((pair((x, y)), pair((dx, dy)), str(gcd(dx, dy)), pair(key(dx, dy))))
     print(table(rows, (True, True, True, True)))
-    count = counts(x0, y0, pts)
-    print("\n" + key_table(count) if count else t("no points"))
+    print("\n" + key_table(counts(x0, y0, pts)))
 
 
 def summarize(text, expected, got, path):
@@ -493,8 +583,8 @@ def free_name():
 
 def draw_hint(out, text):
     draw = os.path.join(ROOT, "examples", "draw")
-    if len(parse(text)[2]) > SCREEN or not os.path.exists(draw) or shutil.which("gnuplot") is None:
-        return
+    if not 0 < len(parse(text)[2]) <= SCREEN or not os.path.exists(draw) or shutil.which("gnuplot") is None:
+        return  # nothing to draw, or too much
     here = os.path.join("examples", "draw")  # short where it is the same script
     rel = here if os.path.exists(here) and os.path.samefile(here, draw) else os.path.relpath(draw)
     if rel.startswith(os.path.join("..", "..", "..")):  # from where the student stands, or absolute
@@ -511,10 +601,15 @@ def report_wrong(a, sol, oracle, text, test, started):
     """Shrinks a wrong answer and shows it: whole where it is small, else in a file."""
     if a.no_shrink:
         return
-    small, start, bounded = shrink(sol, oracle, text)
+    if not parse(text)[2]:  # no point: the test is its own counterexample
+        print("\n" + t("empty"))
+        small, bounded = text, None
+    else:
+        small, start, bounded = shrink(sol, oracle, text)
+        how = t("bound " + bounded, runs=MAX_RUNS, s=MAX_SECONDS) if bounded else t("minimal")
+        print("\n" + t("shrunk", a=grouped(start), b=grouped(len(parse(small)[2])), r=oracle.runs, how=how,
+                        t=time.monotonic() - started, src=t("a test" if test else "a random one")))
     n = len(parse(small)[2])
-    how = t("bounded", runs=MAX_RUNS, s=MAX_SECONDS) if bounded else t("minimal")
-    print("\n" + t("shrunk", a=grouped(start), b=grouped(n), r=oracle.runs, how=how, t=time.monotonic() - started))
     expected = oracle.check(small)
     got = judge(sol, oracle.path, expected).out
     out = a.out
@@ -675,8 +770,8 @@ def search(a, sol, oracle, started):
             if r.code == "AC":
                 continue
             progress.done()
-            print("\n" + t("random found", v=verdict(r.code), fam=fam, n=len(parse(text)[2]), k=tried, s=a.seed,
-                           reason=r.reason))
+            print("\n" + t("random found", v=verdict(r.code), fam=fam, n=grouped(len(parse(text)[2])), k=tried,
+                           s=a.seed, reason=r.reason))
             if r.code != "WA":
                 print("\n" + t("instance") + "\n")
                 print(text, end="")
@@ -785,6 +880,10 @@ def run(a, work):
     test, r, ans = first
     print("\n" + t("rejected on", v=verdict(r.code), name=name_of(test))
           + (t("rejected by", k=rejected) if a.all else ""))
+    if sol.opens and r.code in ("WA", "RTE"):  # its answers are not its own: no counterexample
+        files = ", ".join(t("opened", name=f, line=line, how=t(how)) for f, line, how in sol.opens)
+        print(wrap(t("opens", files=files) + " " + t("guard" if sol.stdio_guard else "streams"), indent=""))
+        return 1
     if a.no_shrink:
         return 1
     with open(test + ".in") as f:
@@ -792,7 +891,9 @@ def run(a, work):
     if r.code != "WA":
         n = len(parse(text)[2])
         print(t("not shrunk", n=grouped(n), size=size(len(text.encode()))))
-        if r.code == "RTE" and n > SCREEN:
+        if r.code == "MLE":
+            print(wrap(t("memory", m=MEMORY_MIB, n=grouped(MAX_N)), indent=""))
+        elif r.code == "RTE" and n > SCREEN:
             print(wrap(t("past array"), indent=""))
         tell_purpose(test)
         return 1

@@ -125,7 +125,8 @@ class Test:
     def describe(self, lang, limits):
         """The purpose as a judge shows it: MAX_N (and any limit) written as a count."""
         text = self.ko if lang == "ko" else self.en
-        return re.sub(r"\b(" + "|".join(LIMITS) + r")\b", lambda m: grouped(limits[m.group(1)]), text)
+        # ASCII word boundaries: Hangul follows a limit in Korean ("점 MAX_N개").
+        return re.sub(r"\b(" + "|".join(LIMITS) + r")\b", lambda m: grouped(limits[m.group(1)]), text, flags=re.ASCII)
 
 
 NAME = re.compile(r"[a-z0-9][a-z0-9-]*")
@@ -208,19 +209,27 @@ class Language:
     space, since the runtime reserves far more address space than it uses.
     `share`: an accepted solution may take 1/share of the time limit at most.
     `first_line`: a pattern its first line must match, where a judge knows
-    the language by it."""
+    the language by it.
+    `compiled`: how to get the source as the compiler reads it, where a
+    preprocessor drops parts of it (C and C++, with ONLINE_JUDGE defined), so
+    that check finds the files it still opens (see opens)."""
 
-    def __init__(self, name, ext, build, run, tools, share, heap=False, first_line=None):
+    def __init__(self, name, ext, build, run, tools, share, heap=False, first_line=None, compiled=None):
         self.name, self.ext, self.build, self.run, self.tools = name, ext, build, run, tools
-        self.share, self.heap, self.first_line = share, heap, first_line
+        self.share, self.heap, self.first_line, self.compiled = share, heap, first_line, compiled
 
     def argv(self, which, **where):
         return [w.format(**where) for w in which]
 
 
+# C and C++ are compiled with ONLINE_JUDGE defined, as Codeforces and Korean
+# judges (Baekjoon) compile them, so that a solution may keep its
+# `#ifndef ONLINE_JUDGE freopen("input.txt", "r", stdin); #endif`.
 LANGUAGES = (
-    Language("C++", ".cpp", ("g++", "-std=c++17", "-O2", "{src}", "-o", "{exe}"), ("{exe}",), ("g++",), 5),
-    Language("C", ".c", ("gcc", "-O2", "{src}", "-o", "{exe}", "-lm"), ("{exe}",), ("gcc",), 5),
+    Language("C++", ".cpp", ("g++", "-std=c++17", "-O2", "-DONLINE_JUDGE", "{src}", "-o", "{exe}"), ("{exe}",),
+             ("g++",), 5, compiled=("g++", "-std=c++17", "-DONLINE_JUDGE", "-E", "{src}")),
+    Language("C", ".c", ("gcc", "-O2", "-DONLINE_JUDGE", "{src}", "-o", "{exe}", "-lm"), ("{exe}",), ("gcc",), 5,
+             compiled=("gcc", "-DONLINE_JUDGE", "-E", "{src}")),
     # Python compiles nothing: its syntax is checked, so that an error is a compile error as a judge's.
     Language("Python 3", ".py",
              ("{python}", "-c", "import ast, sys; ast.parse(open(sys.argv[1], 'rb').read(), sys.argv[1])", "{src}"),
@@ -276,6 +285,7 @@ VERDICTS = {  # code: (English, Korean), as judges name them
     "AC": ("accepted", "맞았습니다!!"),
     "WA": ("wrong answer", "틀렸습니다"),
     "TLE": ("time limit exceeded", "시간 초과"),
+    "MLE": ("memory limit exceeded", "메모리 초과"),
     "RTE": ("run-time error", "런타임 에러"),
     "OLE": ("output limit exceeded", "출력 초과"),
     "CE": ("compile error", "컴파일 에러"),
@@ -285,9 +295,9 @@ VERDICTS = {  # code: (English, Korean), as judges name them
 # those it must never get. A wrong one is rejected by two tests at least, so
 # that no verdict rests on one lucky test.
 KINDS = {
-    "accepted": {"needs": None, "never": {"WA", "TLE", "RTE", "OLE", "CE"}},
-    "wrong_answer": {"needs": "WA", "never": {"TLE", "RTE", "OLE", "CE"}},
-    "time_limit_exceeded": {"needs": "TLE", "never": {"RTE", "CE"}},
+    "accepted": {"needs": None, "never": {"WA", "TLE", "MLE", "RTE", "OLE", "CE"}},
+    "wrong_answer": {"needs": "WA", "never": {"TLE", "MLE", "RTE", "OLE", "CE"}},
+    "time_limit_exceeded": {"needs": "TLE", "never": {"MLE", "RTE", "CE"}},
 }
 LEAST_REJECTIONS = 2
 
@@ -318,7 +328,9 @@ TEXT = {
     "over output": ("over {o} MiB", "{o} MB 초과"),
     "signal": ("signal {sig}", "시그널 {sig}"),
     "status": ("exit status {rc}", "종료 코드 {rc}"),
-    "oom": (", out of memory (limit {m} MiB)", ", 메모리 부족 (제한 {m} MB)"),
+    "over memory": ("over {m} MiB", "{m} MB 초과"),
+    "takes": (": it takes {p} MiB", ": {p} MB 사용"),
+    "over address space": ("over {m} MiB of address space", "주소 공간 {m} MB 초과"),
     "printed": ("printed {got}, expected {want}", "출력 {got}, 정답 {want}"),
     "nothing": ("nothing", "없음"),
     "compile error": ("compile error:\n{lines}", "컴파일 에러:\n{lines}"),
@@ -326,25 +338,52 @@ TEXT = {
     "rejected on": ("{v} on {name}", "{name}: {v}"),
     "rejected by": (" ({k} tests rejected it)", " (거부한 테스트 {k}개)"),
     "not shrunk": ("The test has {n} points ({size}). Only a wrong answer is shrunk to a counterexample.",
-                   "이 테스트는 점 {n}개({size})입니다. 반례로 줄이는 것은 판정이 '틀렸습니다'일 때뿐입니다."),
+                   "이 테스트는 점 {n}개({size})입니다. 반례는 '틀렸습니다'일 때만 찾습니다."),
     "past array": ("A run-time error on a test this large is often an array or a buffer smaller than the "
                    "input: reading or writing past its end.",
                    "이렇게 큰 테스트의 런타임 에러는 흔히 입력보다 작은 배열이나 버퍼의 끝을 넘어 읽거나 쓸 때 "
                    "납니다."),
+    "memory": ("The solution takes more than the memory limit of {m} MiB. This exercise needs little: a count for "
+               "each key that occurs, a few MiB even for {n} points. Over the limit there is usually an array "
+               "indexed by the values (their range is 2^32), a table of every pair of points, or a list that grows "
+               "without end.",
+               "풀이가 메모리 제한 {m} MB보다 많은 메모리를 씁니다. 이 문제에 드는 메모리는 많지 않습니다. 나오는 "
+               "대표 벡터마다 개수 하나씩이면 되고, 점이 {n}개여도 몇 MB입니다. 제한을 넘는 풀이에는 흔히 좌표 값을 "
+               "첨자로 쓰는 배열(값의 범위는 2^32), 모든 점 쌍의 표, 끝없이 커지는 리스트가 있습니다."),
+    "opens": ("The solution opens files that a judge does not give it: {files}. A judge gives the input on "
+              "standard input, takes the answer from standard output, and runs the solution in an empty folder, so "
+              "what it printed here says nothing of its answer, and check shrinks nothing.",
+              "이 풀이는 채점 시스템이 주지 않는 파일을 엽니다: {files}. 채점 시스템은 입력을 표준 입력으로 주고 답을 "
+              "표준 출력에서 받으며, 풀이를 빈 폴더에서 실행합니다. 그래서 여기서 출력한 것으로는 답이 맞는지 알 수 "
+              "없으므로 반례를 찾지 않습니다."),
+    "opened": ("{name} (line {line}, {how})", "{name}({line}번째 줄, {how})"),
+    "reads": ("read", "읽기"),
+    "writes": ("written", "쓰기"),
+    "guard": ("Use the standard streams, or put each such call between #ifndef ONLINE_JUDGE and #endif: check "
+              "compiles C and C++ with ONLINE_JUDGE defined, as Codeforces and Korean judges such as Baekjoon do "
+              "(DOMjudge and Kattis do not).",
+              "표준 입출력을 쓰거나, 파일을 여는 줄을 #ifndef ONLINE_JUDGE와 #endif 사이에 넣으세요. check는 "
+              "Codeforces나 백준 같은 한국 채점 사이트처럼 ONLINE_JUDGE를 정의하고 C와 C++를 컴파일합니다(DOMjudge와 "
+              "Kattis는 정의하지 않습니다)."),
+    "streams": ("Read standard input and write standard output instead.", "표준 입력에서 읽고 표준 출력에 쓰세요."),
     "purpose": ("What {name} is for:", "{name} 테스트의 목적:"),
     "shrinking": ("shrinking: {n} points, removing {c} at a time, {r} runs",
                   "줄이는 중: 점 {n}개, {c}개씩 빼 보는 중, {r}번 실행"),
     "moving": ("shrinking: moving point {i} of {n}, {r} runs", "줄이는 중: 점 {n}개 중 {i}번째를 옮기는 중, {r}번 실행"),
     "shrunk": ("shrunk from {a} points to {b} in {r} runs: {how}, {t:.1f} s in all",
-               "반례를 점 {a}개에서 {b}개로 줄였습니다({r}번 실행). {how}. 모두 {t:.1f}초 걸렸습니다."),
-    "minimal": ("no single point can be removed", "점을 하나도 더 뺄 수 없습니다"),
-    "bounded": ("stopped at the bound of {runs} runs or {s} s", "{runs}번 실행 또는 {s}초의 한도에서 멈췄습니다"),
+               "점 {a}개짜리 {src} 점 {b}개짜리 반례로 줄였습니다({r}번 실행, 총 {t:.1f}초). {how}"),
+    "a test": ("a test", "테스트를"),
+    "a random one": ("a random instance", "랜덤 입력을"),
+    "minimal": ("no single point can be removed", "어느 점을 더 빼도 답이 맞게 됩니다."),
+    "bound runs": ("stopped at the bound of {runs} runs", "{runs}번 실행 한도에 걸려 멈췄습니다."),
+    "bound time": ("stopped at the bound of {s} s", "{s}초 한도에 걸려 멈췄습니다."),
+    "empty": ("The test has no points: there is nothing to shrink.", "이 테스트는 점이 없어 줄일 것이 없습니다."),
     "instance": ("The instance, as a judge's input:", "반례 (채점 입력 형식):"),
     "expected": ("expected {want}, received {got}", "정답 {want}, 출력 {got}"),
     "keys of": ("The model answer's keys, from the reference point ({x0}, {y0}):",
-                "기준점 ({x0}, {y0})에서 본 모범 답안의 방향 벡터:"),
-    "columns": (("point", "offset", "gcd", "key"), ("점", "변위", "gcd", "방향 벡터")),
-    "key points": (("key", "points"), ("방향 벡터", "점 개수")),
+                "기준점 ({x0}, {y0})에서 본 모범 답안의 대표 벡터:"),
+    "columns": (("point", "offset", "gcd", "key"), ("점", "변위", "gcd", "대표 벡터")),
+    "key points": (("key", "points"), ("대표 벡터", "점 개수")),
     "largest": ("  <- the largest", "  <- 가장 많음"),
     "no points": ("  no points: the answer is 0", "  점이 없으므로 답은 0입니다"),
     "too large": ("The instance has {n} points ({size}), too many to show: it is in {file}.",
@@ -354,8 +393,8 @@ TEXT = {
                     "줄여도 반례가 큽니다. 작은 입력에서는 맞고 큰 입력에서만 틀리는 풀이는 흔히 입력의 일부만 "
                     "읽거나 저장합니다. 크기가 고정된 버퍼나 n보다 작은 배열이 그 예입니다."),
     "top keys": ("The model answer's largest keys, from the reference point ({x0}, {y0}):",
-                 "기준점 ({x0}, {y0})에서 본, 점이 가장 많은 모범 답안의 방향 벡터:"),
-    "more keys": ("  ... and {k} keys more", "  ... 그 밖의 방향 벡터 {k}개"),
+                 "기준점 ({x0}, {y0})에서 본 대표 벡터 중 점이 가장 많은 것(모범 답안 기준):"),
+    "more keys": ("  ... and {k} keys more", "  ... 그 밖의 대표 벡터 {k}개"),
     "written": ("written to {file}", "{file}에 저장했습니다."),
     "draw": ("To draw it: {cmd}", "그림으로 보려면: {cmd}"),
     "draw save": ("To draw it, save it with --out FILE, then: {cmd}",
@@ -364,10 +403,10 @@ TEXT = {
     "random found": ("{v} on a random instance ({fam} family, {n} points, instance {k} of seed {s}): {reason}",
                      "랜덤 입력에서 {v} ({fam} 종류, 점 {n}개, 시드 {s}의 {k}번째 입력): {reason}"),
     "random nothing": ("random: nothing found in {k} instances (seed {s})",
-                       "랜덤: 입력 {k}개에서 아무것도 찾지 못했습니다 (시드 {s})"),
+                       "랜덤 입력 {k}개에서 반례를 찾지 못했습니다 (시드 {s})"),
     "interrupted": ("check: interrupted", "check: 중단했습니다"),
     "one solution": ("give one solution: a source file, or --cmd 'COMMAND'",
-                     "풀이를 하나 주세요: 소스 파일, 또는 --cmd 'COMMAND'"),
+                     "풀이 파일을 하나 지정하세요: 소스 파일, 또는 --cmd 'COMMAND'"),
     "no file": ("{f}: no such file", "{f}: 그런 파일이 없습니다"),
     "unknown kind": ("{f}: unknown kind of source ({exts}), or use --cmd",
                      "{f}: 알 수 없는 종류의 소스입니다({exts}), 아니면 --cmd를 쓰세요"),
@@ -378,26 +417,26 @@ TEXT = {
     "count": ("--random takes a count of 0 or more", "--random에는 0 이상의 수를 주세요"),
     "margin": ("--margin takes a factor of 1 or more", "--margin에는 1 이상의 배수를 주세요"),
     "tests head": (("test", "n", "bytes", "answer", "runner-up", "winning key"),
-                   ("테스트", "n", "바이트", "답", "두 번째", "가장 많은 방향 벡터")),
+                   ("테스트", "n", "바이트", "답", "두 번째", "가장 많은 대표 벡터")),
     "more winners": (" and {k} more", " 외 {k}개"),
     "bounds": ("bounds reached (the first test that reaches each):", "닿은 경계 (각 경계에 처음 닿는 테스트):"),
     "bound missing": ("not reached by any test: {b}", "어느 테스트도 닿지 않음: {b}"),
     "tie": ("{name}: {k} keys share the largest count {c}, and its name does not say ties",
-            "{name}: 방향 벡터 {k}개가 가장 큰 개수 {c}를 함께 갖는데, 이름에 ties가 없습니다"),
+            "{name}: 대표 벡터 {k}개가 가장 큰 개수 {c}를 함께 갖는데, 이름에 ties가 없습니다"),
     "answer differs": ("{name}: the keys give {mine}, but the answer file says {ans}",
-                       "{name}: 방향 벡터로 센 답은 {mine}인데, 답 파일은 {ans}입니다"),
+                       "{name}: 대표 벡터로 센 답은 {mine}인데, 답 파일은 {ans}입니다"),
     "hashes": ("hashes that a test of {n} points sends to one value (the test with the most keys on one):",
-               "점 {n}개짜리 테스트가 한 값으로 모는 해시 (한 값에 방향 벡터가 가장 많은 테스트):"),
-    "keys on one": ("{k} keys on one value", "한 값에 방향 벡터 {k}개"),
+               "점 {n}개짜리 테스트가 한 값으로 모는 해시 (한 값에 대표 벡터가 가장 많은 테스트):"),
+    "keys on one": ("{k} keys on one value", "한 값에 대표 벡터 {k}개"),
     "hash missing": ("no test of {n} points sends half as many keys to one value of {h}",
-                     "점 {n}개짜리 테스트 가운데 그 절반만큼의 방향 벡터를 {h}의 한 값으로 모는 것이 없음"),
-    "orders": ("orders of the keys in a test of {n} points:", "점 {n}개짜리 테스트의 방향 벡터 순서:"),
+                     "점 {n}개짜리 테스트 가운데 그 절반만큼의 대표 벡터를 {h}의 한 값으로 모는 것이 없음"),
+    "orders": ("orders of the keys in a test of {n} points:", "점 {n}개짜리 테스트의 대표 벡터 순서:"),
     "order missing": ("no test of {n} points has its keys in the order: {o}",
-                      "점 {n}개짜리 테스트 가운데 방향 벡터가 이 순서인 것이 없음: {o}"),
+                      "점 {n}개짜리 테스트 가운데 대표 벡터가 이 순서인 것이 없음: {o}"),
     "answer one": ("tests with the answer 1: {names}", "답이 1인 테스트: {names}"),
     "answer one few": ("{k} tests with the answer 1, fewer than {m}", "답이 1인 테스트가 {k}개로 {m}개보다 적음"),
     "tests ok": ("the tests follow the package's rules: one winner in each (but where the name says ties), "
                  "every bound reached, every hash and order met, the answer 1 twice",
-                 "테스트가 패키지의 규칙을 지킵니다: 각 테스트에 가장 많은 방향이 "
+                 "테스트가 패키지의 규칙을 지킵니다: 각 테스트에 가장 많은 대표 벡터가 "
                  "하나(이름에 ties가 있는 것은 빼고), 모든 경계에 닿음, 모든 해시와 순서를 다룸, 답 1이 두 번 이상"),
 }

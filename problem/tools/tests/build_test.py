@@ -102,10 +102,15 @@ class Build(unittest.TestCase):
                 tex = f"{m:,}".replace(",", "{,}")
                 for t in ("tally/problem_statement/problem.en.tex", "tally-ko/problem_statement/problem.ko.tex"):
                     self.assertIn(f"0 \\le n \\le {tex}$", slurp(os.path.join(built, t)), t)
+                # The descriptions, in both languages, of a test found by its name (its number moves).
                 secret = os.path.join(built, "tally", "data", "secret")
-                desc = slurp(os.path.join(secret, next(f for f in os.listdir(secret) if f.endswith("-large-one-ray.desc"))))
+                name = next(f for f in os.listdir(secret) if f.endswith("-large-one-ray.desc"))
+                desc = slurp(os.path.join(secret, name))
                 self.assertIn(f"n = {m:,} points", desc)
                 self.assertNotIn("MAX_N", desc)
+                ko = slurp(os.path.join(built, "tally-ko", "data", "secret", name))
+                self.assertIn(f"점 {m:,}개", ko)
+                self.assertNotIn("MAX_N", ko)
                 self.assertIn("sums: not checked, since they are for MAX_N = 200000", err)
                 # Every document that states the old limit, by file and line: the build fails.
                 self.assertEqual(code, 1, out + err)

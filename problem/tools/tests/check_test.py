@@ -22,7 +22,8 @@ TREE = os.path.join(PKG, "tally")
 SUBS = os.path.join(TREE, "submissions")
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 with open(os.path.join(BIN, "package.json")) as f:
-    MAX_N = json.load(f)["limits"]["MAX_N"]  # the package's limit of n, which the build wrote for check
+    FACTS = json.load(f)  # the package's limits, which the build wrote for check
+MAX_N, MEMORY = FACTS["limits"]["MAX_N"], FACTS["memory"]
 # The instance of each of these has two points at most: one pair of points shows the mistake.
 TWO_POINTS = {"std_gcd.cpp", "lines.cpp", "signed_euclid.cpp", "axes_not_reduced.cpp", "points_once.cpp"}
 LINES = 100  # the most lines that check prints, whatever the solution does
@@ -124,8 +125,7 @@ class Submissions(Scratch):
                 self.assertEqual(code, 1, stdout)
                 m = re.search(r"\ntime limit exceeded on (secret/\S+)\n", stdout)
                 self.assertTrue(m, stdout)
-                with open(os.path.join(TREE, "data", m.group(1) + ".in")) as f:
-                    self.assertEqual(int(f.read().split()[2]), MAX_N, "a too-slow one times out on a large test")
+                self.assertIn(f"The test has {MAX_N:,} points", stdout)
                 self.assertIn("Only a wrong answer is shrunk", stdout)
                 desc = slurp(os.path.join(TREE, "data", m.group(1) + ".desc")).split()
                 self.assertIn(f"What {m.group(1)} is for:", stdout)
@@ -172,6 +172,11 @@ class Readmes(unittest.TestCase):
                                  readme)
 
 
+# The memory verdict's line, in English and in Korean, and the advice after it in English.
+MLE = (rf"memory limit exceeded\s+\S+ s  over {MEMORY} MiB", rf"메모리 초과\s+\S+초  {MEMORY} MB 초과",
+       rf"(?s:.*)The solution takes more than the memory limit of {MEMORY} MiB")
+
+
 class Verdicts(Scratch):
     """Solutions written here, one for each way to fail."""
 
@@ -198,8 +203,17 @@ class Verdicts(Scratch):
              r"틀렸습니다\s+\S+초  출력 없음, 정답 2"),
             ("flood.py", "#!/usr/bin/env python3\nimport sys\nwhile True:\n    sys.stdout.write('1 ' * 4096)\n",
              r"output limit exceeded\s+\S+ s  over 8 MiB", r"출력 초과\s+\S+초  8 MB 초과"),
-            ("memory.cpp", "#include <vector>\n#include <cstdio>\nint main() { std::vector<char> v(std::size_t(4) << 30, 1);"
-             " std::printf(\"%d\", v[5]); }\n", r"run-time error\s+\S+ s  .*memory", r"런타임 에러\s+\S+초  .*메모리"),
+            # A memory hog in each language: 1.5 times the limit, as each one takes memory.
+            ("memory.cpp", "#include <vector>\n#include <cstdio>\nint main() { std::vector<char> v(std::size_t("
+             f"{MEMORY}) * 3 << 19, 1); std::printf(\"%d\", v[5]); }}\n", MLE[0] + ": .*bad_alloc" + MLE[2], MLE[1]),
+            ("memory.c", f"#include <stdio.h>\nstatic char seen[{MEMORY}LL * 3 << 19];\nint main(void) {{ long long i;"
+             " for (i = 0; i < (long long)sizeof seen; i++) seen[i] = 1; printf(\"%d\\n\", seen[7]); return 0; }\n",
+             MLE[0] + r": it takes \d+ MiB" + MLE[2], MLE[1] + r": \d+ MB 사용"),
+            ("memory.py", f"#!/usr/bin/env python3\nseen = bytearray({MEMORY} * 3 << 19)\nprint(seen[7])\n",
+             MLE[0] + ": MemoryError" + MLE[2], MLE[1]),
+            ("Memory.java", "public class Memory { public static void main(String[] a) { byte[] seen = new byte["
+             f"{MEMORY} * 3 << 19]; System.out.println(seen[7]); }} }}\n", MLE[0] + ": .*OutOfMemoryError" + MLE[2],
+             MLE[1]),
             ("sleep.py", "#!/usr/bin/env python3\nimport time\ntime.sleep(60)\n", r"time limit exceeded\s+\S+ s  over",
              r"시간 초과\s+\S+초  4초 초과"),
         ]
@@ -221,7 +235,7 @@ class Verdicts(Scratch):
         env.pop("LC_ALL", None), env.pop("LC_MESSAGES", None)
         stdout = self.verdict("gcd.cpp", src, env=env)
         self.assertIn("sample/2-axes: 틀렸습니다", stdout)
-        self.assertIn("기준점 (0, 0)에서 본 모범 답안의 방향 벡터:", stdout)
+        self.assertIn("기준점 (0, 0)에서 본 모범 답안의 대표 벡터:", stdout)
         self.assertRegex(stdout, r"\(-1, 0\)\s+\(-1, 0\)\s+-1\s+\(1, 0\)")
         code, stdout, _ = check("--cmd", os.path.join(BIN, "tally"), env=env)
         self.assertEqual(code, 0, stdout)
@@ -283,6 +297,43 @@ class Verdicts(Scratch):
         words = " ".join(stdout.split())
         self.assertIn(f"The test has {MAX_N:,} points (", words)
         self.assertIn("an array or a buffer smaller than the input", words)
+
+    def test_files_that_a_judge_does_not_give(self):
+        # Right, but for a freopen of input.txt: inside #ifndef ONLINE_JUDGE it is accepted, as by
+        # judges that define it; outside, it is told plainly, with no counterexample.
+        plain = slurp(os.path.join(SUBS, "accepted", "plain.cpp")).replace("#include <iostream>",
+                                                                           "#include <cstdio>\n#include <iostream>")
+        at = plain.split("\n").index("int main() {") + 2  # the line of the freopen
+        call = "  freopen(\"input.txt\", \"r\", stdin);\n"
+        opened = plain.replace("int main() {\n", "int main() {\n" + call)
+        guarded = opened.replace(call, "#ifndef ONLINE_JUDGE\n" + call + "#endif\n")
+        code, stdout, stderr = check(self.source("guarded.cpp", guarded))
+        self.assertEqual(code, 0, stdout + stderr)
+        self.assertIn("accepted: every test", stdout)
+        for args, want, shown in (([], f"opens files that a judge does not give it: input.txt (line {at}, read)",
+                                   "The instance"),
+                                  (["--lang", "ko"], f"채점 시스템이 주지 않는 파일을 엽니다: input.txt({at}번째 줄, 읽기)",
+                                   "반례 (채점")):
+            with self.subTest(args):
+                words = " ".join(self.verdict("opened.cpp", opened, *args).split())
+                self.assertIn(want, words)
+                self.assertIn("#ifndef ONLINE_JUDGE", words)
+                self.assertNotIn(shown, words)  # no counterexample
+        py = ("#!/usr/bin/env python3\nimport sys\n# sys.stdin = open('mine.txt')\nsys.stdin = open('input.txt')\n"
+              "print(2)\n")  # the file in the comment is not one
+        words = " ".join(self.verdict("opened.py", py).split())
+        self.assertIn("opens files that a judge does not give it: input.txt (line 4, read).", words)
+        self.assertIn("Read standard input and write standard output instead.", words)
+
+    def test_a_test_of_no_points_is_not_shrunk(self):
+        src = slurp(os.path.join(SUBS, "wrong_answer", "best_starts_at_one.cpp"))
+        for args, want, hint in (([], "The test has no points: there is nothing to shrink.", "To draw it"),
+                                 (["--lang", "ko"], "이 테스트는 점이 없어 줄일 것이 없습니다.", "그림으로 보려면")):
+            with self.subTest(args):
+                stdout = self.verdict("best.cpp", src, "--out", os.path.join(self.dir, "found.txt"), *args)
+                self.assertIn(want, stdout)
+                self.assertNotIn(hint, stdout)
+                self.assertRegex(stdout, r"\n5 5\n0\n")  # the test as it is
 
     def test_the_keys_are_explained(self):
         src = slurp(os.path.join(SUBS, "wrong_answer", "std_gcd.cpp"))
