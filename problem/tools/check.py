@@ -34,7 +34,6 @@ import collections
 import math
 import os
 import random
-import resource
 import shlex
 import shutil
 import signal
@@ -46,6 +45,11 @@ import time
 import unicodedata
 
 import model
+
+try:
+    import resource  # the native platform's alone: Pyodide, where the page runs check, has none
+except ImportError:
+    resource = None
 
 HERE = os.path.dirname(os.path.realpath(__file__))
 PKG = os.path.dirname(HERE)  # the build folder: bin/ (this, tally, gen, validate), tally/ and tally-ko/
@@ -215,21 +219,71 @@ class Solution:
                  "memory": MEMORY_MIB}
         os.mkdir(where["dir"])
         build, self.argv = lang.argv(lang.build, **where), lang.argv(lang.run, **where)
+        rc, log = PLATFORM.build(lang, build, source)
+        if rc != 0:
+            lines = [shorten(l, 160) for l in log.splitlines() if l.strip()]
+            self.compile_error = "\n".join(lines[:8]) or f"{build[0]}: {rc}"
+
+    def run(self, input_path):
+        """Runs on one input, as the platform runs it, and judges how it ended."""
+        return classify(PLATFORM.execute(self, input_path))
+
+
+class Ran:
+    """One run of a solution as the platform saw it end: its exit status, or
+    the name of the signal that ended it (sig, then status is None); its
+    seconds, as they count against the time limit; its output, up to
+    OUTPUT_LIMIT + 1 bytes; the start of its standard error, as text."""
+
+    def __init__(self, status, sig, took, out, err):
+        self.status, self.sig, self.took, self.out, self.err = status, sig, took, out, err
+
+
+def classify(ran):
+    """The Run that a run makes: its verdict where it failed, with check's words for why."""
+    first = next((shorten(l.strip(), 100) for l in ran.err.splitlines() if l.strip()), "")
+    if ran.took > TIME_LIMIT:
+        return Run("TLE", t("over time", t=TIME_LIMIT), ran.took)
+    if len(ran.out) > OUTPUT_LIMIT or ran.sig == "SIGXFSZ":
+        return Run("OLE", t("over output", o=OUTPUT_LIMIT >> 20), ran.took)
+    if ran.sig is not None or ran.status != 0:
+        low = ran.err.lower()
+        status = t("signal", sig=ran.sig) if ran.sig is not None else t("status", rc=ran.status)
+        if any(w in low for w in ("bad_alloc", "memoryerror", "out of memory", "cannot allocate",
+                                  "outofmemoryerror", "memory exhausted")):
+            status += t("oom", m=MEMORY_MIB)
+        return Run("RTE", status + (f": {first}" if first else ""), ran.took)
+    return Run(None, "", ran.took, ran.out)
+
+
+# ---- the platform ----------------------------------------------------------------
+
+class Native:
+    """Where check runs the package's programs and the solution: on this
+    machine, as processes. The page's check (web/check/) runs check.py in
+    the browser on a platform of its own with the same three methods."""
+
+    def program(self, name, args=(), stdin=None):
+        """The package's program (tally, gen or validate) with args, its
+        standard input the file stdin (else none): (status, stdout, stderr)."""
+        with open(stdin, "rb") if stdin else open(os.devnull, "rb") as f:
+            p = subprocess.run([BIN[name], *args], stdin=f, capture_output=True)
+        return p.returncode, p.stdout, p.stderr
+
+    def build(self, lang, argv, source):
+        """The solution built by argv, the build of its language: (status, the compiler's words)."""
         for tool in lang.tools:
             if shutil.which(tool) is None and not (tool == "python3" and sys.executable):
                 usage(t("needs tool", tool=tool, f=source))
-        tool = build[0]
-        p = subprocess.run(build, stdin=subprocess.DEVNULL, capture_output=True, text=True, errors="replace")
-        if p.returncode != 0:
-            lines = [shorten(l, 160) for l in (p.stderr + p.stdout).splitlines() if l.strip()]
-            self.compile_error = "\n".join(lines[:8]) or f"{tool}: {p.returncode}"
+        p = subprocess.run(argv, stdin=subprocess.DEVNULL, capture_output=True, text=True, errors="replace")
+        return p.returncode, p.stderr + p.stdout
 
-    def run(self, input_path):
-        """Runs on one input, stopped at MARGIN times the time limit; the time
-        is taken where the solution ends, since wait() blocks until then."""
-        d = tempfile.mkdtemp(prefix="run-", dir=self.work)
+    def execute(self, sol, input_path):
+        """One run on one input, stopped at MARGIN times the time limit; the
+        time is taken where the solution ends, since wait() blocks until then."""
+        d = tempfile.mkdtemp(prefix="run-", dir=sol.work)
         out_path, err_path = os.path.join(d, ".out"), os.path.join(d, ".err")
-        limit_as = None if self.java else MEMORY_MIB << 20
+        limit_as = None if sol.java else MEMORY_MIB << 20
 
         def limits():  # no thread runs while the child is made: the killer of a run is joined after it
             resource.setrlimit(resource.RLIMIT_FSIZE, (OUTPUT_LIMIT + 1, OUTPUT_LIMIT + 1))
@@ -250,7 +304,7 @@ class Solution:
         env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "LANG": "C.UTF-8", "HOME": d}
         with open(input_path, "rb") as fin, open(out_path, "wb") as fout, open(err_path, "wb") as ferr:
             start = time.monotonic()
-            p = subprocess.Popen(self.argv, stdin=fin, stdout=fout, stderr=ferr, cwd=d, env=env,
+            p = subprocess.Popen(sol.argv, stdin=fin, stdout=fout, stderr=ferr, cwd=d, env=env,
                                  start_new_session=True, preexec_fn=limits)
             killer = threading.Timer(TIME_LIMIT * MARGIN, kill, (p,))
             killer.start()
@@ -268,19 +322,10 @@ class Solution:
             err = f.read(4096).decode("utf-8", "replace")
         shutil.rmtree(d, ignore_errors=True)
         rc = p.returncode
-        first = next((shorten(l.strip(), 100) for l in err.splitlines() if l.strip()), "")
-        if took > TIME_LIMIT:
-            return Run("TLE", t("over time", t=TIME_LIMIT), took)
-        if len(out) > OUTPUT_LIMIT or rc == -signal.SIGXFSZ:
-            return Run("OLE", t("over output", o=OUTPUT_LIMIT >> 20), took)
-        if rc != 0:
-            low = err.lower()
-            status = t("signal", sig=signal.Signals(-rc).name) if rc < 0 else t("status", rc=rc)
-            if any(w in low for w in ("bad_alloc", "memoryerror", "out of memory", "cannot allocate",
-                                      "outofmemoryerror", "memory exhausted")):
-                status += t("oom", m=MEMORY_MIB)
-            return Run("RTE", status + (f": {first}" if first else ""), took)
-        return Run(None, "", took, out)
+        return Ran(None if rc < 0 else rc, signal.Signals(-rc).name if rc < 0 else None, took, out, err)
+
+
+PLATFORM = Native()
 
 
 def tokens(b):
@@ -348,14 +393,12 @@ class Oracle:
         """tally's answer on a valid instance, or None where the validator refuses it."""
         with open(self.path, "w") as f:
             f.write(text)
-        with open(self.path, "rb") as f:
-            if subprocess.run([BIN["validate"]], stdin=f, stderr=subprocess.DEVNULL).returncode != 42:
-                return None
-        with open(self.path, "rb") as f:
-            p = subprocess.run([BIN["tally"]], stdin=f, capture_output=True)
-        if p.returncode != 0:
-            raise SystemExit(f"check: tally refuses an instance that the validator accepts: {p.stderr!r}")
-        return p.stdout + b"\n"
+        if PLATFORM.program("validate", (), self.path)[0] != 42:
+            return None
+        rc, out, err = PLATFORM.program("tally", (), self.path)
+        if rc != 0:
+            raise SystemExit(f"check: tally refuses an instance that the validator accepts: {err!r}")
+        return out + b"\n"
 
 
 def shrink(sol, oracle, text):
@@ -652,8 +695,10 @@ def list_tests(a):
 # ---- the random search -------------------------------------------------------------
 
 def family_names():
-    p = subprocess.run([BIN["gen"], "--families"], capture_output=True, text=True, check=True)
-    return [line.split("\t")[0] for line in p.stdout.splitlines()]
+    rc, out, err = PLATFORM.program("gen", ["--families"])
+    if rc != 0:
+        raise SystemExit(f"check: gen --families failed: {err.decode(errors='replace').strip()}")
+    return [line.split("\t")[0] for line in out.decode().splitlines()]
 
 
 def search(a, sol, oracle, started):
@@ -664,10 +709,10 @@ def search(a, sol, oracle, started):
         for fam in names:
             tried += 1
             progress.say(t("random", k=tried, s=a.seed))
-            p = subprocess.run([BIN["gen"], "--small", fam, str(rng.randrange(1 << 30))], capture_output=True)
-            if p.returncode != 0:
+            rc, out, _ = PLATFORM.program("gen", ["--small", fam, str(rng.randrange(1 << 30))])
+            if rc != 0:
                 continue
-            text = p.stdout.decode()
+            text = out.decode()
             ans = oracle.check(text)
             if ans is None:
                 continue
@@ -698,8 +743,10 @@ def korean_locale():
     return False
 
 
-def main():
-    global LANG, MARGIN
+def main(argv=None, platform=None):
+    """check with argv (else the command line's), on the platform (else this machine's): its exit status."""
+    global LANG, MARGIN, PLATFORM
+    PLATFORM = platform or Native()
     LANG = "ko" if korean_locale() else "en"
     ap = argparse.ArgumentParser(prog="check", description=__doc__.split("\n\n")[1],
                                  formatter_class=argparse.RawDescriptionHelpFormatter)
@@ -717,7 +764,7 @@ def main():
     ap.add_argument("--margin", type=float, default=1.0, metavar="M",
                     help="stop each run at M times the time limit, as the package build does with 2")
     ap.error = usage  # status 2 and one line, as every usage error
-    a = ap.parse_args()
+    a = ap.parse_args(argv)
     LANG = a.lang or LANG
     for path in BIN.values():
         if not os.access(path, os.X_OK) or not os.path.isdir(TREE):
