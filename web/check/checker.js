@@ -93,7 +93,7 @@ const page = {
     const t0 = performance.now();
     const r = await compiler.ask({ lang, name, source, memory: manifest.facts.memory });
     job.lang = lang;
-    job.compile = { ms: r.ms, wall: performance.now() - t0, log: r.log, notes: r.notes, longs: r.longs, bytes: r.wasm ? r.wasm.byteLength : 0 };
+    job.compile = { ms: r.ms, wall: performance.now() - t0, log: r.log, notes: r.notes, uses: r.uses, bytes: r.wasm ? r.wasm.byteLength : 0 };
     if (r.status === 0) job.module = await WebAssembly.compile(r.wasm);
     return { status: r.status, log: r.log };
   },
@@ -170,7 +170,9 @@ async function load(port) {
   glue = py.pyimport("browser");
   runner = new Runner();
   measure();
-  return { ms: performance.now() - t0, pyMs, ratio, scale, verdicts: glue.words().toJs({ dict_converter: Object.fromEntries }),
+  const all = performance.getEntriesByType("resource");
+  return { ms: performance.now() - t0, pyMs, ratio, scale, network: all.reduce((s, e) => s + e.transferSize, 0),
+           bytes: all.reduce((s, e) => s + e.decodedBodySize, 0), verdicts: glue.words().toJs({ dict_converter: Object.fromEntries }),
            jspi: typeof WebAssembly.Suspending === "function", secrets: manifest.secrets };
 }
 

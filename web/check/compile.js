@@ -3,9 +3,9 @@
 //   {type: "load", memory}  -> {type: "progress", file, done} while the toolchain
 //                      comes, then {type: "loaded", ms, warm}
 //   {type: "port"} with a MessagePort, on which the check worker asks
-//   {id, lang, name, source, memory} -> {id, status, log, wasm, notes, longs, ms}
+//   {id, lang, name, source, memory} -> {id, status, log, wasm, notes, uses, ms}
 import { runClang } from "./clang/bundle.js";
-import { clangArgs, explain, longUses } from "./toolchain.js";
+import { clangArgs, explain, uses } from "./toolchain.js";
 
 let ready = null;
 
@@ -14,11 +14,18 @@ async function load(memory) {
   // The package's own count of its bytes is for its own resources: the page counts the files it fetches.
   await runClang(null, {}, { fetchProgress: ({ doneLength }) => postMessage({ type: "progress", file: "clang", done: doneLength }) });
   const ms = performance.now() - t0;
+  const net = transferred();
   // One build at once, so that the student's first one is not the slow one:
   // V8 makes clang's code fast only once it has run.
   const w0 = performance.now();
   await compile({ lang: "cpp", name: "warm.cpp", source: "#include <bits/stdc++.h>\nint main() { std::cout << 1; }\n", memory });
-  return { ms, warm: performance.now() - w0 };
+  return { ms, warm: performance.now() - w0, ...net };
+}
+
+// What came over the network, against the files' sizes: none of it where the browser had kept them.
+function transferred() {
+  const all = performance.getEntriesByType("resource");
+  return { network: all.reduce((s, e) => s + e.transferSize, 0), bytes: all.reduce((s, e) => s + e.decodedBodySize, 0) };
 }
 
 async function compile({ lang, name, source, memory }) {
@@ -39,7 +46,7 @@ async function compile({ lang, name, source, memory }) {
     if (typeof e.code === "number") status = e.code || 1;  // clang's exit
     else log += `\nclang: ${e.message}`;  // the toolchain itself failed
   }
-  return { status, wasm, log: log.trim(), notes: explain(log), longs: longUses(source), ms: performance.now() - t0 };
+  return { status, wasm, log: log.trim(), notes: explain(log), uses: uses(source), ms: performance.now() - t0 };
 }
 
 onmessage = ({ data, ports }) => {
@@ -54,7 +61,7 @@ onmessage = ({ data, ports }) => {
         await ready;
         r = await compile(job);
       } catch (e) {
-        r = { status: 1, wasm: null, log: `clang: ${e && e.message || e}`, notes: [], longs: { long: [], longDouble: [] }, ms: 0 };
+        r = { status: 1, wasm: null, log: `clang: ${e && e.message || e}`, notes: [], uses: { long: [], longDouble: [], qsort: [] }, ms: 0 };
       }
       port.postMessage({ id: job.id, ...r }, r.wasm ? [r.wasm.buffer] : []);
     };

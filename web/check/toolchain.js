@@ -28,11 +28,13 @@ function code(src) {
     (m) => m.replace(/[^\n]/g, " "));
 }
 
-// The lines where a C or C++ source uses `long` alone (32 bits here, 64 on
-// the judge) and `long double` (128 bits here, 80 on the judge's x86-64),
-// with the functions of long double (atan2l, sqrtl, ...).
-export function longUses(src) {
-  const found = { long: [], longDouble: [] };
+// The lines where a C or C++ source uses what differs here from the judge's
+// x86-64 on purpose: `long` alone (32 bits here, 64 there), `long double`
+// (128 bits here, 80 there) with its functions (atan2l, sqrtl, ...), and
+// qsort (musl's here, glibc's there: elements that compare equal end in
+// other orders, which a comparator that is no strict order shows).
+export function uses(src) {
+  const found = { long: [], longDouble: [], qsort: [] };
   const add = (kind, n) => found[kind].includes(n) || found[kind].push(n);
   code(src).split("\n").forEach((line, i) => {
     const words = line.match(/[A-Za-z_]\w*/g) || [];
@@ -42,6 +44,7 @@ export function longUses(src) {
     });
     if (/\b(atan2l|atanl|sqrtl|fabsl|powl|expl|logl|sinl|cosl|tanl|floorl|ceill|roundl|hypotl|strtold)\b/.test(line))
       add("longDouble", i + 1);
+    if (/\bqsort\s*\(/.test(line)) add("qsort", i + 1);
   });
   return found;
 }

@@ -43,6 +43,9 @@ const WORDS = {
       "2,147,483,647, the judge may accept what this page rejects. Try long long, or check on your own machine.",
     longDouble: (l) => `long double is 128 bits here and 80 bits on the judge's x86-64; the solution uses it on ${l}. ` +
       "A result in long double may differ in its last digits there, and so may a comparison of two of them.",
+    qsort: (l) => `qsort here is musl's, and glibc's on the judge; the solution calls it on ${l}. They leave ` +
+      "elements that compare equal in other orders, so that a comparator that is not a strict order (one by " +
+      "subtraction, say) may give other answers here than there.",
     lines: (l) => (l.length === 1 ? `line ${l[0]}` : `lines ${l.join(", ")}`),
     exceptions: "Exceptions (throw, try, catch) cannot be built in this page: its C++ library has none. Write the " +
       "solution without them, or use check on your own machine.",
@@ -95,6 +98,9 @@ const WORDS = {
     longDouble: (l) => `이 풀이는 ${l}에서 long double을 씁니다. long double은 여기서는 128비트, 채점 시스템의 ` +
       "x86-64에서는 80비트입니다. long double로 구한 값은 채점 시스템에서 끝자리가 다를 수 있고, 그런 값끼리 비교한 " +
       "결과도 달라질 수 있습니다.",
+    qsort: (l) => `이 풀이는 ${l}에서 qsort를 부릅니다. qsort는 여기서는 musl의 것이고, 채점 시스템에서는 glibc의 ` +
+      "것입니다. 둘은 비교 결과가 같은 원소를 서로 다른 순서로 남기므로, 엄격한 순서가 아닌 비교 함수(뺄셈으로 비교하는 " +
+      "함수 등)는 여기와 채점 시스템에서 답이 다를 수 있습니다.",
     lines: (l) => `${l.join(", ")}번째 줄`,
     exceptions: "예외(throw, try, catch)는 이 페이지에서 빌드할 수 없습니다. 이 페이지의 C++ 라이브러리에 예외가 " +
       "없기 때문입니다. 예외 없이 쓰거나, 내 컴퓨터에서 check를 쓰세요.",
@@ -140,7 +146,11 @@ function startCompiler() {
   compiler = new Worker("compile.js", { type: "module" });
   compiler.onmessage = ({ data }) => {
     if (data.type === "progress") progress(data.file, data.done);
-    else if (data.type === "loaded") times.compiler = data.ms, (times.warm = data.warm), compiler.ready();
+    else if (data.type === "loaded") {
+      Object.assign(times, { compiler: data.ms, warm: data.warm, network: (times.network || 0) + data.network,
+                             bytes: (times.bytes || 0) + data.bytes });
+      compiler.ready();
+    }
     else if (data.type === "failed") fail(data.message);
   };
   compiler.onerror = (e) => fail(e.message || "compile worker");
@@ -192,6 +202,7 @@ function fail(message) {
 // ---- a check -------------------------------------------------------------------------------
 let report = "", pendingStatus = null;
 function out(text) {
+  if (!report) setState(w("checking"));  // the report's first line comes once the solution is built
   report += text;
   $("report").textContent = report;
 }
@@ -266,9 +277,11 @@ function explain(r) {
   };
   const c = r.compile;
   if (c) {
-    if (c.longs.long.length) note(w("long", w("lines", c.longs.long)));
-    if (c.longs.long.length && verdicts && r.report.includes(`${verdicts.WA[lang === "ko" ? 1 : 0]}`)) note(w("longWrong"), true);
-    if (c.longs.longDouble.length) note(w("longDouble", w("lines", c.longs.longDouble)));
+    const u = c.uses;
+    if (u.long.length) note(w("long", w("lines", u.long)));
+    if (u.long.length && verdicts && r.report.includes(verdicts.WA[lang === "ko" ? 1 : 0])) note(w("longWrong"), true);
+    if (u.longDouble.length) note(w("longDouble", w("lines", u.longDouble)));
+    if (u.qsort.length) note(w("qsort", w("lines", u.qsort)));
     for (const [k, ...a] of c.notes) note(w(k, ...a));
     errors(c.log);
   } else if (r.lang === "py" && r.status !== 0) {
@@ -456,6 +469,8 @@ async function main() {
   const [, info] = await Promise.all([c, k]);
   verdicts = info.verdicts;
   times.checker = info.ms;
+  times.network = (times.network || 0) + info.network;
+  times.bytes = (times.bytes || 0) + info.bytes;
   times.ratio = info.ratio;
   times.ready = performance.now() - times.start;
   loaded = info;
