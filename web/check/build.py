@@ -204,6 +204,8 @@ def main():
     download = {"clang": sum(size(f"clang/{f}") for f in CLANG if f != "bundle.js") + size("clang/llvm-resources.tar")}
     for f in ("pyodide.asm.wasm", "python_stdlib.zip", "pyodide-lock.json"):
         download[f] = size(f"pyodide/{f}")
+    download["package"] = sum(size(f"package/{f}") for f in ["bin/check.py", *files, "gen.wasm", "validate.wasm",
+                                                              "tally.wasm"])
     total = sum(os.path.getsize(os.path.join(d, f)) for d, _, fs in os.walk(tmp) for f in fs)
     with open(os.path.join(HERE, "package.json")) as f:
         versions = json.load(f)["dependencies"]

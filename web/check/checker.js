@@ -132,7 +132,12 @@ function compilerOn(port) {
 async function load(port) {
   const t0 = performance.now();
   compiler = compilerOn(port);
-  countFetches((url, done) => postMessage({ type: "progress", file: url.split("/").pop(), done }));
+  const ours = new Map();  // the package's files, counted as one
+  countFetches((url, done) => {
+    if (!url.includes("/package/")) return postMessage({ type: "progress", file: url.split("/").pop(), done });
+    ours.set(url, done);
+    postMessage({ type: "progress", file: "package", done: [...ours.values()].reduce((s, b) => s + b, 0) });
+  });
   manifest = await (await fetch(new URL("./manifest.json", import.meta.url))).json();
   const { loadPyodide } = await import("./pyodide/pyodide.mjs");
   py = await loadPyodide({ indexURL: new URL("./pyodide/", import.meta.url).href });
