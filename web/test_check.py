@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""test_check.py BUILD PACKAGE: the page check/ (BUILD/check/, served with
+"""test_check.py BUILD PACKAGE [AXE]: the page check/ (BUILD/check/, served with
 BUILD by http.server on localhost, as the READMEs say) in headless Chromium,
 against check natively (PACKAGE/bin/check, the package's data step) with the
 same tests: the samples, and --random with the same count and seed. Every
@@ -8,7 +8,9 @@ it natively, times aside (where the browser's platform differs on purpose,
 the table DIFFERENT says how, and what stays the same); and more solutions
 of the test's own: the judge's headers and __gcd, crashes, ONLINE_JUDGE, a
 compile error with its line, what cannot be built here, `long`, an endless
-loop in C++ and in Python, Stop, Java, and the page in Korean. It prints
+loop in C++ and in Python, Stop, Java, the page in Korean, and axe-core's
+rules (AXE: axe.min.js, as web/test_page.py takes it) on the page with a
+report and a counterexample, in both languages. It prints
 the toolchain's size, the first and the later load, each build's time and
 each whole check's, here and natively; it asserts none of them.
 
@@ -41,6 +43,7 @@ except ImportError:
 
 BUILD = os.path.abspath(sys.argv.pop(1))
 PACKAGE = os.path.abspath(sys.argv.pop(1))
+AXE = os.path.abspath(sys.argv.pop(1)) if len(sys.argv) > 1 and sys.argv[1].endswith(".js") else None
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SUBMISSIONS = os.path.join(ROOT, "problem", "tally", "submissions")
 RANDOM, SEED = "30", "1"  # check --random RANDOM --seed SEED, here and natively
@@ -313,6 +316,25 @@ class Check(unittest.TestCase):
         self.wait(lambda: self.d.find_element(By.ID, "java").is_displayed(), 10, "the word on Java")
         self.assertIn("use check on your own machine", self.text("java"))
         self.assertFalse(self.d.find_element(By.ID, "check").is_enabled())
+
+    def axe(self):
+        if not AXE or not os.path.exists(AXE):
+            self.fail(f"axe-core is not at {AXE}: the build fetches it with npm")
+        with open(AXE) as f:
+            self.d.execute_script(f.read())
+        return self.d.execute_async_script(
+            "axe.run(document, {resultTypes: ['violations']}).then((r) => arguments[0](r.violations.map((v) =>"
+            " `${v.id}: ${v.help}: ${v.nodes.slice(0, 4).map((n) => n.target.join(' ')).join(', ')}`)));")
+
+    def test_axe_finds_no_violation(self):
+        self.run_check(os.path.join(SUBMISSIONS, "wrong_answer", "axes_not_reduced.cpp"))
+        self.assertTrue(self.d.find_element(By.ID, "found").is_displayed(), "the counterexample drawn")
+        self.assertEqual(self.axe(), [])
+        self.d.find_element(By.ID, "lang").click()
+        try:
+            self.assertEqual(self.axe(), [])
+        finally:
+            self.d.find_element(By.ID, "lang").click()
 
     def test_the_page_in_korean(self):
         self.d.find_element(By.ID, "lang").click()
