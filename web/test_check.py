@@ -73,6 +73,9 @@ int main() {
     "abort.cpp": "#include <cstdlib>\nint main() { std::abort(); }\n",  # a trap here, SIGABRT natively
     "far.c": "int main(void) { volatile int *p = (int *)0x7ffffff0; *p = 1; return 0; }\n",  # SIGSEGV
     "status.py": "import sys\nsys.exit(3)\n",
+    # Past the memory limit: the words of libstdc++'s std::bad_alloc, here from web/check/judge/rt.cpp.
+    "memory.cpp": "#include <cstdio>\n#include <vector>\nint main() { std::vector<int> v(600000000, 1); "
+                  "std::printf(\"%d\\n\", v[5]); }\n",
 }
 # Where the browser differs from the judge's platform on purpose: what the
 # two reports share (the report up to a line of check's words, and a pattern
@@ -93,6 +96,11 @@ PAGE_ONLY = {
     "throw.cpp": ("#include <stdexcept>\nint main() { throw std::runtime_error(\"no\"); }\n",
                   [r"throw\.cpp:2:\d+: error: cannot use 'throw' with exceptions disabled"],
                   ["Exceptions (throw, try, catch) cannot be built in this page"]),
+    # Recursion 200,000 calls deep, which the judge's stack holds and the browser's does not.
+    "deep.cpp": ("#include <vector>\nstd::vector<int> up;\nlong long s;\n"
+                 "void go(int u) { if (u < 0) return; s += u; go(up[u]); s ^= u; }\n"
+                 "int main() { up.resize(200000); for (int i = 0; i < 200000; ++i) up[i] = i - 1; go(199999); "
+                 "return s == 42; }\n", [r"run-time error\s+\S+ s  signal SIGSEGV"], ["The browser's stack ran out"]),
     "long.cpp": ("#include <cstdio>\nint main() {\n  long x0, y0, n;\n  std::scanf(\"%ld %ld %ld\", &x0, &y0, &n);\n"
                  "  long double s = 0;\n  std::printf(\"%ld\\n\", n + (long)(s * 0));\n}\n",
                  [r"wrong answer"], ["long is 32 bits here", "on lines 3, 6", "long double is 128 bits here",
