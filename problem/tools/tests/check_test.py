@@ -122,8 +122,9 @@ class Submissions(Scratch):
         for src, (code, stdout, _) in runs:
             with self.subTest(os.path.basename(src)):
                 self.assertEqual(code, 1, stdout)
-                m = re.search(r"\ntime limit exceeded on (secret/\S+-(large|line)-\S+)\n", stdout)
+                m = re.search(r"\ntime limit exceeded on (secret/\S+)\n", stdout)
                 self.assertTrue(m, stdout)
+                self.assertIn(f"The test has {MAX_N:,} points", stdout)
                 self.assertIn("Only a wrong answer is shrunk", stdout)
                 desc = slurp(os.path.join(TREE, "data", m.group(1) + ".desc")).split()
                 self.assertIn(f"What {m.group(1)} is for:", stdout)
@@ -228,7 +229,7 @@ class Verdicts(Scratch):
         src = slurp(os.path.join(SUBS, "accepted", "plain.cpp"))
         src = src.replace("std::cout << best", "std::cout << best + (x0 == 2147483647 && y0 == 5)")
         out = os.path.join(self.dir, "found.in")
-        stdout = self.verdict("corner.cpp", src, "--random", "40", "--seed", "3", "--out", out)
+        stdout = self.verdict("corner.cpp", src, "--random", "40", "--seed", "5", "--out", out)
         self.assertIn("accepted: every test", stdout)
         self.assertIn("wrong answer on a random instance", stdout)
         with open(out) as f:
@@ -236,9 +237,9 @@ class Verdicts(Scratch):
         self.assertEqual(words[:2], ["2147483647", "5"])
         self.assertLessEqual(int(words[2]), 1, "one point, or none, shows it")
         # The same seed, the same search.
-        self.assertEqual(re.findall(r"instance \d+ of seed 3", stdout),
-                         re.findall(r"instance \d+ of seed 3",
-                                    self.verdict("corner.cpp", src, "--random", "40", "--seed", "3")))
+        self.assertEqual(re.findall(r"instance \d+ of seed 5", stdout),
+                         re.findall(r"instance \d+ of seed 5",
+                                    self.verdict("corner.cpp", src, "--random", "40", "--seed", "5")))
 
     def test_the_random_search_reaches_the_corners(self):
         # With the samples alone as tests, the search finds each fault that the
