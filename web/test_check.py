@@ -344,6 +344,25 @@ class Check(unittest.TestCase):
         finally:
             self.d.find_element(By.ID, "lang").click()
 
+    def test_the_counterexample_opens_in_tally_html(self):
+        got = self.run_check(os.path.join(SUBMISSIONS, "wrong_answer", "std_gcd.cpp"))
+        shown = got["report"].split("The instance, as a judge's input:\n\n")[1].split("\n\n")[0] + "\n"
+        link = self.d.find_element(By.ID, "open-tally")
+        self.assertTrue(link.is_displayed(), "tally.html is served beside check/: the link is there")
+        href = link.get_attribute("href")
+        self.assertIn("/tally.html#in=", href)
+        here = self.d.current_window_handle
+        self.d.switch_to.new_window("tab")
+        try:
+            self.d.get(href)
+            self.wait(lambda: self.d.find_element(By.TAG_NAME, "body").get_attribute("data-ready") == "1", 30,
+                      "tally.html")
+            self.assertEqual(bytes(self.d.execute_script("return window.tallyInput()")).decode(), shown)
+            self.assertEqual(self.d.find_element(By.ID, "answer").text, "2")
+        finally:
+            self.d.close()
+            self.d.switch_to.window(here)
+
     def test_the_page_in_korean(self):
         self.d.find_element(By.ID, "lang").click()
         try:
