@@ -24,7 +24,7 @@
   // ---- words ---------------------------------------------------------------------
   const WORDS = {
     en: {
-      title: "Direction Tally", lang: "한국어", langCode: "ko",
+      title: "Direction Tally", lang: "한국어", langCode: "ko", checkLink: "Check your solution",
       intro: "Each point gets the direction key of its offset from the reference point, divided by the " +
         "exercise's gcd: off the axes through the reference point a key is a ray, and on each axis both " +
         "halves share one key. The model answer, compiled to WebAssembly, counts them.",
@@ -93,7 +93,7 @@
       stepDone: (m) => `All points counted: the largest count is ${m}.`,
     },
     ko: {
-      title: "방향이 같은 점", lang: "English", langCode: "en",
+      title: "방향이 같은 점", lang: "English", langCode: "en", checkLink: "내 풀이 채점하기",
       intro: "점마다 기준점에서 본 변위 (d_x, d_y)를 이 문제의 gcd g로 나눈 (d_x/g, d_y/g)를 그 점의 대표 벡터라 합니다. " +
         "기준점을 지나는 두 축 밖에서는 같은 반직선 위의 점들이 같은 대표 벡터가 되고, 축 위에서는 기준점 양쪽의 " +
         "점들이 모두 같은 대표 벡터가 됩니다. WebAssembly로 컴파일한 모범 답안이 개수를 셉니다.",
@@ -1379,6 +1379,7 @@
     for (const e of document.querySelectorAll("[data-word]")) e.textContent = w(e.getAttribute("data-word"));
     $("lang").textContent = w("lang");
     $("lang").lang = w("langCode");  // the button names the other language in that language
+    $("check-link").href = lang === "ko" ? "check/#lang=ko" : "check/";
     const s = $("sample-buttons");
     s.replaceChildren();
     data.samples.forEach((sample, i) => {
@@ -1396,6 +1397,13 @@
     if (good) draw();
     else if (doc.length) check();
   });
+
+  // The page check/ (web/check/), where it is served beside this one: a
+  // solution judged and its counterexample found. Opened from disk, or
+  // posted alone, the page asks for nothing and shows no link.
+  if (/^https?:$/.test(location.protocol)) {
+    fetch("check/manifest.json", { method: "HEAD" }).then((r) => { $("check-link").hidden = !r.ok; }, () => {});
+  }
 
   // For the tests and for who inspects the page: the bytes the model answer reads.
   window.tallyInput = () => Array.from(doc);

@@ -38,7 +38,6 @@ import math
 import os
 import random
 import re
-import resource
 import shlex
 import shutil
 import signal
@@ -51,6 +50,11 @@ import tokenize
 import unicodedata
 
 import model
+
+try:
+    import resource  # the native platform's alone: Pyodide, where the page runs check, has none
+except ImportError:
+    resource = None
 
 HERE = os.path.dirname(os.path.realpath(__file__))
 PKG = os.path.dirname(HERE)  # the build folder: bin/ (this, tally, gen, validate), tally/ and tally-ko/
@@ -226,52 +230,113 @@ class Solution:
                  "memory": MEMORY_MIB}
         os.mkdir(where["dir"])
         build, self.argv = lang.argv(lang.build, **where), lang.argv(lang.run, **where)
-        for tool in lang.tools:
-            if shutil.which(tool) is None and not (tool == "python3" and sys.executable):
-                usage(t("needs tool", tool=tool, f=source))
-        tool = build[0]
-        p = subprocess.run(build, stdin=subprocess.DEVNULL, capture_output=True, text=True, errors="replace")
-        if p.returncode != 0:
-            lines = [shorten(l, 160) for l in (p.stderr + p.stdout).splitlines() if l.strip()]
-            self.compile_error = "\n".join(lines[:8]) or f"{tool}: {p.returncode}"
+        rc, log = PLATFORM.build(lang, build, source)
+        if rc != 0:
+            lines = [shorten(l, 160) for l in log.splitlines() if l.strip()]
+            self.compile_error = "\n".join(lines[:8]) or f"{build[0]}: {rc}"
         else:
             self.opens = opened_files(lang, src, where)
         self.stdio_guard = lang.compiled is not None  # C and C++: #ifndef ONLINE_JUDGE keeps such a call out
 
     def run(self, input_path):
-        """Runs on one input, stopped at MARGIN times the time limit, and says how it ended."""
-        limit_as = None if self.java else MEMORY_MIB << 20
-        rc, took, out, err, _ = self.once(input_path, limit_as)
-        first = next((shorten(l.strip(), 100) for l in err.splitlines() if l.strip()), "")
-        if took > TIME_LIMIT:
-            return Run("TLE", t("over time", t=TIME_LIMIT), took)
-        if len(out) > OUTPUT_LIMIT or rc == -signal.SIGXFSZ:
-            return Run("OLE", t("over output", o=OUTPUT_LIMIT >> 20), took)
-        if rc != 0:
-            # Out of memory: where the runtime says so (bad_alloc, MemoryError,
-            # OutOfMemoryError), or where the run, given more room, ends well or
-            # takes more than the limit (C's malloc gives NULL, a static array
-            # past the limit stops the program before main: no word of either).
-            said = next((shorten(l.strip(), 100) for l in err.splitlines()
-                         if any(w in l.lower() for w in OUT_OF_MEMORY)), None)
-            if said:
-                return Run("MLE", t("over memory", m=MEMORY_MIB) + f": {said}", took)
-            if limit_as is not None:
-                rc2, took2, _, _, peak = self.once(input_path, ROOM * limit_as)
-                if peak > MEMORY_MIB:
-                    return Run("MLE", t("over memory", m=MEMORY_MIB) + t("takes", p=peak), took)
-                if rc2 == 0 and took2 <= TIME_LIMIT:  # what it reserves, not what it touches (a static array)
-                    return Run("MLE", t("over address space", m=MEMORY_MIB), took)
-            status = t("signal", sig=signal.Signals(-rc).name) if rc < 0 else t("status", rc=rc)
-            return Run("RTE", status + (f": {first}" if first else ""), took)
-        return Run(None, "", took, out)
+        """Runs on one input, as the platform runs it, and judges how it ended.
+        A failed run that says nothing of memory runs again with ROOM times the
+        room, where the platform can give more: C's malloc gives NULL, and a
+        static array past the limit stops the program before main, with no
+        word of either."""
+        ran = PLATFORM.execute(self, input_path)
+        again = None
+        if failed(ran) and not out_of_memory(ran) and PLATFORM.roomy and not self.java:
+            again = PLATFORM.execute(self, input_path, room=ROOM)
+        return classify(ran, again)
 
-    def once(self, input_path, limit_as):
-        """One run: its status, its wall time in seconds, its output, the start
-        of its standard error and its peak memory in MiB. The time is taken
-        where the solution ends, since wait4() blocks until then."""
-        d = tempfile.mkdtemp(prefix="run-", dir=self.work)
+
+class Ran:
+    """One run of a solution as the platform saw it end: its exit status, or
+    the name of the signal that ended it (sig, then status is None); its
+    seconds, as they count against the time limit; its output, up to
+    OUTPUT_LIMIT + 1 bytes; the start of its standard error, as text; and the
+    most memory it held, in MiB (None where the platform cannot tell)."""
+
+    def __init__(self, status, sig, took, out, err, peak=None):
+        self.status, self.sig, self.took, self.out, self.err, self.peak = status, sig, took, out, err, peak
+
+
+def failed(ran):
+    """A run that ended badly within the time and output limits: a crash or a status."""
+    return ran.took <= TIME_LIMIT and len(ran.out) <= OUTPUT_LIMIT and ran.sig != "SIGXFSZ" and \
+        (ran.sig is not None or ran.status != 0)
+
+
+def out_of_memory(ran):
+    """The line where the runtime says that an allocation failed (bad_alloc, MemoryError, OutOfMemoryError), or None."""
+    return next((shorten(l.strip(), 100) for l in ran.err.splitlines() if any(w in l.lower() for w in OUT_OF_MEMORY)),
+                None)
+
+
+def classify(ran, again=None):
+    """The Run that a run makes: its verdict where it failed, with check's words
+    for why; `again` is the same run given more room, where there is one."""
+    if ran.took > TIME_LIMIT:
+        return Run("TLE", t("over time", t=TIME_LIMIT), ran.took)
+    if len(ran.out) > OUTPUT_LIMIT or ran.sig == "SIGXFSZ":
+        return Run("OLE", t("over output", o=OUTPUT_LIMIT >> 20), ran.took)
+    if not failed(ran):
+        return Run(None, "", ran.took, ran.out)
+    # Out of memory: where the runtime says so, where the run held all the
+    # memory there is, or where, given more room, it takes more than the limit
+    # or ends well.
+    said = out_of_memory(ran)
+    if said:
+        return Run("MLE", t("over memory", m=MEMORY_MIB) + f": {said}", ran.took)
+    if ran.peak is not None and ran.peak >= MEMORY_MIB:
+        return Run("MLE", t("over memory", m=MEMORY_MIB) + t("takes", p=ran.peak), ran.took)
+    if again is not None:
+        if again.peak is not None and again.peak > MEMORY_MIB:
+            return Run("MLE", t("over memory", m=MEMORY_MIB) + t("takes", p=again.peak), ran.took)
+        if not failed(again) and again.took <= TIME_LIMIT:  # what it reserves, not what it touches (a static array)
+            return Run("MLE", t("over address space", m=MEMORY_MIB), ran.took)
+    first = next((shorten(l.strip(), 100) for l in ran.err.splitlines() if l.strip()), "")
+    status = t("signal", sig=ran.sig) if ran.sig is not None else t("status", rc=ran.status)
+    return Run("RTE", status + (f": {first}" if first else ""), ran.took)
+
+
+# ---- the platform ----------------------------------------------------------------
+
+class Native:
+    """Where check runs the package's programs and the solution: on this
+    machine, as processes. The page's check (web/check/) runs check.py in
+    the browser on a platform of its own with the same methods."""
+
+    roomy = True  # a run can be given more memory than the limit, to see what it takes
+
+    def program(self, name, args=(), stdin=None):
+        """The package's program (tally, gen or validate) with args, its
+        standard input the file stdin (else none): (status, stdout, stderr)."""
+        with open(stdin, "rb") if stdin else open(os.devnull, "rb") as f:
+            p = subprocess.run([BIN[name], *args], stdin=f, capture_output=True)
+        return p.returncode, p.stdout, p.stderr
+
+    def build(self, lang, argv, source):
+        """The solution built by argv, the build of its language: (status, the compiler's words)."""
+        for tool in lang.tools:
+            if shutil.which(tool) is None and not (tool == "python3" and sys.executable):
+                usage(t("needs tool", tool=tool, f=source))
+        p = subprocess.run(argv, stdin=subprocess.DEVNULL, capture_output=True, text=True, errors="replace")
+        return p.returncode, p.stderr + p.stdout
+
+    def preprocess(self, lang, argv, source):
+        """The source as its compiler reads it, by argv (the language's `compiled`): (status, text)."""
+        p = subprocess.run(argv, stdin=subprocess.DEVNULL, capture_output=True, text=True, errors="replace")
+        return p.returncode, p.stdout
+
+    def execute(self, sol, input_path, room=1):
+        """One run on one input with `room` times the memory limit, stopped at
+        MARGIN times the time limit; the time is taken where the solution
+        ends, since wait4() blocks until then, and so is its peak memory."""
+        d = tempfile.mkdtemp(prefix="run-", dir=sol.work)
         out_path, err_path = os.path.join(d, ".out"), os.path.join(d, ".err")
+        limit_as = None if sol.java else room * MEMORY_MIB << 20
 
         def limits():  # no thread runs while the child is made: the killer of a run is joined after it
             resource.setrlimit(resource.RLIMIT_FSIZE, (OUTPUT_LIMIT + 1, OUTPUT_LIMIT + 1))
@@ -293,7 +358,7 @@ class Solution:
         peak = 0
         with open(input_path, "rb") as fin, open(out_path, "wb") as fout, open(err_path, "wb") as ferr:
             start = time.monotonic()
-            p = subprocess.Popen(self.argv, stdin=fin, stdout=fout, stderr=ferr, cwd=d, env=env,
+            p = subprocess.Popen(sol.argv, stdin=fin, stdout=fout, stderr=ferr, cwd=d, env=env,
                                  start_new_session=True, preexec_fn=limits)
             killer = threading.Timer(TIME_LIMIT * MARGIN, kill, (p,))
             killer.start()
@@ -312,7 +377,11 @@ class Solution:
         with open(err_path, "rb") as f:
             err = f.read(4096).decode("utf-8", "replace")
         shutil.rmtree(d, ignore_errors=True)
-        return p.returncode, took, out, err, peak
+        rc = p.returncode
+        return Ran(None if rc < 0 else rc, signal.Signals(-rc).name if rc < 0 else None, took, out, err, peak)
+
+
+PLATFORM = Native()
 
 
 def opened_files(lang, src, where):
@@ -322,15 +391,14 @@ def opened_files(lang, src, where):
     ONLINE_JUDGE defined, so that a call inside #ifndef ONLINE_JUDGE is gone."""
     found = []
     if lang.compiled is not None:
-        p = subprocess.run(lang.argv(lang.compiled, **where), stdin=subprocess.DEVNULL, capture_output=True,
-                           text=True, errors="replace")
-        if p.returncode != 0:
+        rc, text = PLATFORM.preprocess(lang, lang.argv(lang.compiled, **where), src)
+        if rc != 0:
             return []
         mine, n = False, 0
-        for line in p.stdout.split("\n"):
+        for line in text.split("\n"):
             m = re.match(r'# (\d+) "((?:[^"\\]|\\.)*)"', line)
-            if m:  # a line marker: where the lines that follow come from
-                n, mine = int(m.group(1)), m.group(2) == src
+            if m:  # a line marker: where the lines that follow come from (the page names the file alone)
+                n, mine = int(m.group(1)), os.path.basename(m.group(2)) == os.path.basename(src)
                 continue
             if mine:
                 for call in C_OPENS.finditer(line):
@@ -435,14 +503,12 @@ class Oracle:
         """tally's answer on a valid instance, or None where the validator refuses it."""
         with open(self.path, "w") as f:
             f.write(text)
-        with open(self.path, "rb") as f:
-            if subprocess.run([BIN["validate"]], stdin=f, stderr=subprocess.DEVNULL).returncode != 42:
-                return None
-        with open(self.path, "rb") as f:
-            p = subprocess.run([BIN["tally"]], stdin=f, capture_output=True)
-        if p.returncode != 0:
-            raise SystemExit(f"check: tally refuses an instance that the validator accepts: {p.stderr!r}")
-        return p.stdout + b"\n"
+        if PLATFORM.program("validate", (), self.path)[0] != 42:
+            return None
+        rc, out, err = PLATFORM.program("tally", (), self.path)
+        if rc != 0:
+            raise SystemExit(f"check: tally refuses an instance that the validator accepts: {err!r}")
+        return out + b"\n"
 
 
 def shrink(sol, oracle, text):
@@ -747,8 +813,10 @@ def list_tests(a):
 # ---- the random search -------------------------------------------------------------
 
 def family_names():
-    p = subprocess.run([BIN["gen"], "--families"], capture_output=True, text=True, check=True)
-    return [line.split("\t")[0] for line in p.stdout.splitlines()]
+    rc, out, err = PLATFORM.program("gen", ["--families"])
+    if rc != 0:
+        raise SystemExit(f"check: gen --families failed: {err.decode(errors='replace').strip()}")
+    return [line.split("\t")[0] for line in out.decode().splitlines()]
 
 
 def search(a, sol, oracle, started):
@@ -759,10 +827,10 @@ def search(a, sol, oracle, started):
         for fam in names:
             tried += 1
             progress.say(t("random", k=tried, s=a.seed))
-            p = subprocess.run([BIN["gen"], "--small", fam, str(rng.randrange(1 << 30))], capture_output=True)
-            if p.returncode != 0:
+            rc, out, _ = PLATFORM.program("gen", ["--small", fam, str(rng.randrange(1 << 30))])
+            if rc != 0:
                 continue
-            text = p.stdout.decode()
+            text = out.decode()
             ans = oracle.check(text)
             if ans is None:
                 continue
@@ -793,8 +861,10 @@ def korean_locale():
     return False
 
 
-def main():
-    global LANG, MARGIN
+def main(argv=None, platform=None):
+    """check with argv (else the command line's), on the platform (else this machine's): its exit status."""
+    global LANG, MARGIN, PLATFORM
+    PLATFORM = platform or Native()
     LANG = "ko" if korean_locale() else "en"
     ap = argparse.ArgumentParser(prog="check", description=__doc__.split("\n\n")[1],
                                  formatter_class=argparse.RawDescriptionHelpFormatter)
@@ -812,7 +882,7 @@ def main():
     ap.add_argument("--margin", type=float, default=1.0, metavar="M",
                     help="stop each run at M times the time limit, as the package build does with 2")
     ap.error = usage  # status 2 and one line, as every usage error
-    a = ap.parse_args()
+    a = ap.parse_args(argv)
     LANG = a.lang or LANG
     for path in BIN.values():
         if not os.access(path, os.X_OK) or not os.path.isdir(TREE):

@@ -1,0 +1,85 @@
+// The compile worker: clang and lld (@yowasp/clang) build a C or C++
+// solution into a wasm32-wasi command module. From the page:
+//   {type: "load", memory}  -> {type: "progress", file, done} while the toolchain
+//                      comes, then {type: "loaded", ms, warm}
+//   {type: "port"} with a MessagePort, on which the check worker asks
+//   {id, lang, name, source, memory} -> {id, status, log, wasm, notes, uses, ms}
+//   {id, lang, name, source, preprocess: true} -> {id, status, text}: the source as clang reads it
+import { runClang } from "./clang/bundle.js";
+import { clangArgs, explain, uses } from "./toolchain.js";
+
+let ready = null;
+
+async function load(memory) {
+  const t0 = performance.now();
+  // The package's own count of its bytes is for its own resources: the page counts the files it fetches.
+  await runClang(null, {}, { fetchProgress: ({ doneLength }) => postMessage({ type: "progress", file: "clang", done: doneLength }) });
+  const ms = performance.now() - t0;
+  const net = transferred();
+  // One build at once, so that the student's first one is not the slow one:
+  // V8 makes clang's code fast only once it has run.
+  const w0 = performance.now();
+  await compile({ lang: "cpp", name: "warm.cpp", source: "#include <bits/stdc++.h>\nint main() { std::cout << 1; }\n", memory });
+  return { ms, warm: performance.now() - w0, ...net };
+}
+
+// What came over the network, against the files' sizes: none of it where the browser had kept them.
+function transferred() {
+  const all = performance.getEntriesByType("resource");
+  return { network: all.reduce((s, e) => s + e.transferSize, 0), bytes: all.reduce((s, e) => s + e.decodedBodySize, 0) };
+}
+
+// The student's own file name where it is a plain one, so that the compiler's lines name it.
+function fileOf(lang, name) {
+  const ext = lang === "c" ? "c" : "cpp";
+  return /^[\w.+-]{1,80}$/.test(name || "") && name.endsWith(`.${ext}`) ? name : `solution.${ext}`;
+}
+
+async function preprocess({ lang, name, source }) {
+  const file = fileOf(lang, name);
+  try {
+    const out = await runClang(clangArgs(lang, file, "solution.i", 0, { preprocess: true }), { [file]: source },
+      { stdout: () => {}, stderr: () => {}, decodeASCII: false });
+    return { status: 0, text: new TextDecoder().decode(out["solution.i"]) };
+  } catch (e) {
+    return { status: typeof e.code === "number" ? e.code || 1 : 1, text: "" };
+  }
+}
+
+async function compile({ lang, name, source, memory }) {
+  const file = fileOf(lang, name);
+  const dec = new TextDecoder();
+  let log = "";
+  const sink = (b) => { if (b) log += dec.decode(b, { stream: true }); };
+  const t0 = performance.now();
+  let wasm = null, status = 1;
+  try {
+    const out = await runClang(clangArgs(lang, file, "solution.wasm", memory), { [file]: source },
+      { stdout: sink, stderr: sink, decodeASCII: false });
+    wasm = out["solution.wasm"].slice();  // a buffer of its own, to transfer
+    status = 0;
+  } catch (e) {
+    if (typeof e.code === "number") status = e.code || 1;  // clang's exit
+    else log += `\nclang: ${e.message}`;  // the toolchain itself failed
+  }
+  return { status, wasm, log: log.trim(), notes: explain(log), uses: uses(source), ms: performance.now() - t0 };
+}
+
+onmessage = ({ data, ports }) => {
+  if (data.type === "load") {
+    ready = load(data.memory);
+    ready.then((r) => postMessage({ type: "loaded", ...r }), (e) => postMessage({ type: "failed", message: String(e && e.message || e) }));
+  } else if (data.type === "port") {
+    const port = ports[0];
+    port.onmessage = async ({ data: job }) => {
+      let r;
+      try {
+        await ready;
+        r = job.preprocess ? await preprocess(job) : await compile(job);
+      } catch (e) {
+        r = { status: 1, wasm: null, log: `clang: ${e && e.message || e}`, notes: [], uses: { long: [], longDouble: [], qsort: [] }, ms: 0 };
+      }
+      port.postMessage({ id: job.id, ...r }, r.wasm && r.wasm.buffer ? [r.wasm.buffer] : []);
+    };
+  }
+};

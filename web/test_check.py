@@ -1,0 +1,382 @@
+#!/usr/bin/env python3
+"""test_check.py BUILD PACKAGE [AXE]: the page check/ (BUILD/check/, served with
+BUILD by http.server on localhost, as the READMEs say) in headless Chromium,
+against check natively (PACKAGE/bin/check, the package's data step) with the
+same tests: the samples, and --random with the same count and seed. Every
+C, C++ and Python submission of the package gets the report that check gives
+it natively, times aside (where the browser's platform differs on purpose,
+the table DIFFERENT says how, and what stays the same); and more solutions
+of the test's own: the judge's headers and __gcd, crashes, ONLINE_JUDGE, a
+compile error with its line, what cannot be built here, `long`, an endless
+loop in C++ and in Python, Stop, Java, the page in Korean, and axe-core's
+rules (AXE: axe.min.js, as web/test_page.py takes it) on the page with a
+report and a counterexample, in both languages. It prints
+the toolchain's size, the first and the later load, each build's time and
+each whole check's, here and natively; it asserts none of them.
+
+Chromium and ChromeDriver as web/test_page.py finds them; Selenium is
+Debian's python3-selenium."""
+import concurrent.futures
+import functools
+import http.server
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import unittest
+
+try:
+    from selenium import webdriver
+    from selenium.webdriver.chrome.options import Options
+    from selenium.webdriver.chrome.service import Service
+    from selenium.webdriver.common.by import By
+except ImportError:
+    # Debian's python3-selenium belongs to Debian's python3, which may not be the first on PATH.
+    if os.path.exists("/usr/bin/python3") and os.path.realpath(sys.executable) != os.path.realpath("/usr/bin/python3"):
+        os.execv("/usr/bin/python3", ["/usr/bin/python3", *sys.argv])
+    sys.exit("test_check.py: needs Selenium (apt-get install python3-selenium)")
+
+BUILD = os.path.abspath(sys.argv.pop(1))
+PACKAGE = os.path.abspath(sys.argv.pop(1))
+AXE = os.path.abspath(sys.argv.pop(1)) if len(sys.argv) > 1 and sys.argv[1].endswith(".js") else None
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+SUBMISSIONS = os.path.join(ROOT, "problem", "tally", "submissions")
+RANDOM, SEED = "30", "1"  # check --random RANDOM --seed SEED, here and natively
+LOAD = 240   # seconds: the toolchain's first load, from this machine's own server
+CHECK = 240  # seconds: one whole check, its build included
+JOBS = max(2, len(os.sched_getaffinity(0)) if hasattr(os, "sched_getaffinity") else os.cpu_count() or 2)
+
+# Solutions of this test's own, each checked here and natively, whose reports must be the same.
+SAME = {
+    # The judge's g++: <bits/stdc++.h>, and libstdc++'s __gcd, whose sign is Euclid's on the raw values:
+    # wrong for the exercise, and shrunk here to the instance that native check shrinks it to.
+    "gnu_gcd.cpp": """#include <bits/stdc++.h>
+using namespace std;
+int main() {
+  int x0, y0, n, best = 0;
+  cin >> x0 >> y0 >> n;
+  map<pair<int, int>, int> c;
+  for (int i = 0; i < n; ++i) {
+    int x, y;
+    cin >> x >> y;
+    int dx = x - x0, dy = y - y0, g = __gcd(dx, dy);
+    best = max(best, ++c[{dx / g, dy / g}]);
+  }
+  cout << best << "\\n";
+}
+""",
+    "abort.cpp": "#include <cstdlib>\nint main() { std::abort(); }\n",  # a trap here, SIGABRT natively
+    "far.c": "int main(void) { volatile int *p = (int *)0x7ffffff0; *p = 1; return 0; }\n",  # SIGSEGV
+    "status.py": "import sys\nsys.exit(3)\n",
+    # Past the memory limit: the words of libstdc++'s std::bad_alloc, here from web/check/judge/rt.cpp.
+    "memory.cpp": "#include <cstdio>\n#include <vector>\nint main() { std::vector<int> v(600000000, 1); "
+                  "std::printf(\"%d\\n\", v[5]); }\n",
+}
+# Where the browser differs from the judge's platform on purpose: what the
+# two reports share (the report up to a line of check's words, and a pattern
+# both match), and why the rest differs.
+DIFFERENT = {
+    # musl's qsort (here) and glibc's (natively) leave elements that compare
+    # equal in other orders, so that the random search finds another instance
+    # of the same family first, which shrinks to another counterexample.
+    "qsort_subtract.c": ("wrong answer on a random instance", r"wrong answer on a random instance \(far family"),
+}
+# Solutions that this page alone is tested on: (name, source, what the report and the notes say).
+PAGE_ONLY = {
+    "judge_macro.cpp": ("#include <bits/stdc++.h>\n#ifndef ONLINE_JUDGE\n#error not built as a judge builds\n#endif\n"
+                        "int main() { std::printf(\"2\\n\"); }\n", [r"sample/1-road\s+accepted"], []),
+    "error.cpp": ("int main() {\n  int x = 1\n  return x;\n}\n", [r"compile error:\nerror\.cpp:2:\d+: error: expected ';'"],
+                  ["line 2"]),
+    "syntax.py": ("print(1)\nif True\n    print(2)\n", [r"compile error:\n(?s:.*)SyntaxError"], ["line 2"]),
+    "throw.cpp": ("#include <stdexcept>\nint main() { throw std::runtime_error(\"no\"); }\n",
+                  [r"throw\.cpp:2:\d+: error: cannot use 'throw' with exceptions disabled"],
+                  ["Exceptions (throw, try, catch) cannot be built in this page"]),
+    # Recursion 200,000 calls deep, which the judge's stack holds and the browser's does not.
+    "deep.cpp": ("#include <vector>\nstd::vector<int> up;\nlong long s;\n"
+                 "void go(int u) { if (u < 0) return; s += u; go(up[u]); s ^= u; }\n"
+                 "int main() { up.resize(200000); for (int i = 0; i < 200000; ++i) up[i] = i - 1; go(199999); "
+                 "return s == 42; }\n", [r"run-time error\s+\S+ s  signal SIGSEGV"], ["The browser's stack ran out"]),
+    "long.cpp": ("#include <cstdio>\nint main() {\n  long x0, y0, n;\n  std::scanf(\"%ld %ld %ld\", &x0, &y0, &n);\n"
+                 "  long double s = 0;\n  std::printf(\"%ld\\n\", n + (long)(s * 0));\n}\n",
+                 [r"wrong answer"], ["long is 32 bits here", "on lines 3, 6", "long double is 128 bits here",
+                                     "The report is a wrong answer, and the solution uses long"]),
+}
+# What the page says of a solution that uses what differs here on purpose.
+NOTES = {"atan2l_angle.cpp": "long double is 128 bits here", "qsort_subtract.c": "qsort here is musl's"}
+TIMED = ("std_gcd.cpp", "qsort_subtract.c", "plain.cpp")  # checked natively alone too, for their times
+LOOPS = {"loop.cpp": "int main() { for (volatile int i = 0;; ++i) {} }\n", "loop.py": "while True:\n    pass\n"}
+
+
+def masked(report):
+    """A report without what differs between two runs of check: the solution's
+    name (its first line) and the times."""
+    lines = report.rstrip("\n").split("\n")
+    text = "\n".join(lines[1:] if lines and lines[0].startswith("check: ") else lines)
+    return re.sub(r"\d+\.\d+ ?(s|초)\b", "T", text)
+
+
+def browser(profile, lang="en-US"):
+    chromium = os.environ.get("TALLY_CHROMIUM") or shutil.which("chromium") or shutil.which("chromium-browser")
+    driver = os.environ.get("TALLY_CHROMEDRIVER") or shutil.which("chromedriver")
+    if not chromium or not driver:
+        sys.exit("test_check.py: needs Chromium and ChromeDriver (apt-get install chromium chromium-driver)")
+    o = Options()
+    o.binary_location = chromium
+    for a in ("--headless=new", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+              "--disable-component-update", "--disable-sync", "--window-size=1280,1300", f"--lang={lang}",
+              f"--user-data-dir={profile}"):
+        o.add_argument(a)
+    o.add_experimental_option("prefs", {"intl.accept_languages": lang})
+    o.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+    if hasattr(os, "geteuid") and os.geteuid() == 0:
+        o.add_argument("--no-sandbox")  # Chromium will not start as root without it
+    d = webdriver.Chrome(service=Service(driver), options=o)
+    d.set_script_timeout(CHECK)
+    return d
+
+
+class Quiet(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+def samples_only(d):
+    """The package with the samples alone as its tests, as the page holds it: check natively, as the page's."""
+    pkg = os.path.join(d, "pkg")
+    os.makedirs(os.path.join(pkg, "bin"))
+    for name in ("check", "model.py", "package.json"):
+        shutil.copy(os.path.join(PACKAGE, "bin", name), os.path.join(pkg, "bin"))
+    for name in ("tally", "gen", "validate"):
+        os.symlink(os.path.realpath(os.path.join(PACKAGE, "bin", name)), os.path.join(pkg, "bin", name))
+    for tree in ("tally", "tally-ko"):
+        shutil.copytree(os.path.join(PACKAGE, tree, "data", "sample"), os.path.join(pkg, tree, "data", "sample"))
+        os.makedirs(os.path.join(pkg, tree, "data", "secret"))
+    return os.path.join(pkg, "bin", "check")
+
+
+def native(check, src, lang="en"):
+    """check natively on src, from a folder of its own (where it writes found.txt): status, report, seconds."""
+    with tempfile.TemporaryDirectory() as cwd:
+        t = time.monotonic()
+        p = subprocess.run([check, "--lang", lang, "--random", RANDOM, "--seed", SEED, src], cwd=cwd,
+                           stdin=subprocess.DEVNULL, capture_output=True, text=True, timeout=CHECK)
+        return p.returncode, p.stdout, time.monotonic() - t
+
+
+class Check(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.tmp = tempfile.TemporaryDirectory()
+        cls.dir = cls.tmp.name
+        for name, text in {**SAME, **LOOPS, **{k: v[0] for k, v in PAGE_ONLY.items()}}.items():
+            with open(os.path.join(cls.dir, name), "w") as f:
+                f.write(text)
+        cls.sources = [os.path.join(SUBMISSIONS, k, f) for k in sorted(os.listdir(SUBMISSIONS))
+                       for f in sorted(os.listdir(os.path.join(SUBMISSIONS, k))) if f.endswith((".c", ".cpp", ".py"))]
+        cls.sources += [os.path.join(cls.dir, f) for f in SAME]
+        # check natively on every one, with the samples alone, several at a time; std_gcd.cpp in Korean too.
+        cls.check = samples_only(cls.dir)
+        jobs = [(s, "en") for s in cls.sources] + [(os.path.join(SUBMISSIONS, "wrong_answer", "std_gcd.cpp"), "ko")]
+        with concurrent.futures.ThreadPoolExecutor(JOBS) as pool:
+            cls.native = dict(zip(jobs, pool.map(lambda j: native(cls.check, *j), jobs)))
+        # The times of a few alone, to set against the page's: the others ran JOBS at a time.
+        cls.alone = {os.path.basename(s): native(cls.check, s)[2] for s in cls.sources if os.path.basename(s) in TIMED}
+        cls.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Quiet, directory=BUILD))
+        threading.Thread(target=cls.server.serve_forever, daemon=True).start()
+        cls.url = f"http://127.0.0.1:{cls.server.server_address[1]}/check/"
+        cls.profile = tempfile.TemporaryDirectory()
+        cls.d = browser(cls.profile.name)
+        cls.loads = []
+        for _ in range(2):  # the first visit, then the next, from the browser's cache
+            start = time.monotonic()
+            cls.d.get(cls.url)
+            cls.wait(lambda: cls.d.find_element(By.TAG_NAME, "body").get_attribute("data-ready") == "1", LOAD, "the page")
+            cls.loads.append((time.monotonic() - start, cls.d.execute_script("return window.checkTimes")))
+        cls.state = cls.d.find_element(By.ID, "state").text
+        cls.times = []
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.d.quit()
+        cls.server.shutdown()
+        cls.server.server_close()
+        cls.profile.cleanup()
+        cls.tmp.cleanup()
+        if cls.times:
+            print(f"\nbuild and whole check (--random {RANDOM}), here and natively ({JOBS} at a time; alone), seconds:",
+                  file=sys.stderr)
+            for name, build, here, there in cls.times:
+                alone = f"; alone {cls.alone[name]:5.1f}" if name in cls.alone else ""
+                print(f"  {name:28} build {build:5.1f}  check here {here:5.1f}  natively {there:5.1f}{alone}",
+                      file=sys.stderr)
+
+    @classmethod
+    def wait(cls, ok, bound, what):
+        end = time.monotonic() + bound
+        while time.monotonic() < end:
+            if ok():
+                return
+            time.sleep(0.1)
+        raise AssertionError(f"{what} did not come within {bound} s")
+
+    def tearDown(self):
+        errors = [l["message"] for l in self.d.get_log("browser") if l["level"] == "SEVERE"]
+        self.assertEqual(errors, [], "the page's script failed")
+
+    def text(self, id):
+        return self.d.find_element(By.ID, id).text
+
+    def checks(self):
+        return int(self.d.find_element(By.TAG_NAME, "body").get_attribute("data-checked") or 0)
+
+    def run_check(self, path, bound=CHECK):
+        """The page's check on the file at path, opened as a student opens it:
+        the report, the notes, the state and what the page timed."""
+        self.d.find_element(By.ID, "random").clear()
+        self.d.find_element(By.ID, "random").send_keys(RANDOM)
+        self.d.find_element(By.ID, "seed").clear()
+        self.d.find_element(By.ID, "seed").send_keys(SEED)
+        self.d.find_element(By.ID, "file").send_keys(path)
+        self.wait(lambda: self.d.find_element(By.ID, "file-name").text == os.path.basename(path), 10, "the file")
+        before = self.checks()
+        self.d.find_element(By.ID, "check").click()
+        start = time.monotonic()
+        self.wait(lambda: self.checks() > before, bound, f"check on {os.path.basename(path)}")
+        took = time.monotonic() - start
+        return {"report": self.d.execute_script("return document.getElementById('report').textContent"),
+                "notes": self.text("notes"), "errors": self.text("errors"), "state": self.text("state"),
+                "times": self.d.execute_script("return window.checkTimes.last"), "took": took}
+
+    def test_the_toolchain_loads_and_says_how_much(self):
+        with open(os.path.join(BUILD, "check", "manifest.json")) as f:
+            manifest = json.load(f)
+        fetched = sum(manifest["download"].values())
+        print(f"\nthe page check/: {manifest['bytes'] / 1e6:.1f} MB, {fetched / 1e6:.1f} MB of it fetched while it "
+              f"loads; the model answer here {self.loads[0][1]['ratio']:.2f} times its native time", file=sys.stderr)
+        for visit, (took, t) in zip(("first", "later"), self.loads):
+            print(f"  {visit} load: ready in {took:.1f} s (clang {t['compiler'] / 1000:.1f} s, its first build "
+                  f"{t['warm'] / 1000:.1f} s; Pyodide and check {t['checker'] / 1000:.1f} s), {t['network'] / 1e6:.1f} "
+                  f"MB over the network of {t['bytes'] / 1e6:.1f} MB", file=sys.stderr)
+        self.assertEqual(self.state, "Ready.")
+        self.assertFalse(self.d.find_element(By.ID, "loading").is_displayed())
+        self.assertFalse(manifest["secrets"], "the page holds no secret test unless TALLY_CHECK_SECRETS is on")
+        self.assertFalse(self.d.find_element(By.ID, "secrets").is_displayed())
+
+    def test_every_solution_gets_the_report_of_native_check(self):
+        for src in self.sources:
+            name = os.path.basename(src)
+            with self.subTest(name):
+                got = self.run_check(src)
+                status, want, there = self.native[(src, "en")]
+                build = (got["times"]["compile"] or 0) / 1000
+                self.times.append((name, build, got["times"]["ms"] / 1000, there))
+                self.assertEqual(got["times"]["status"], status, got["report"])
+                if name in DIFFERENT:
+                    cut, both = DIFFERENT[name]
+                    self.assertEqual(masked(got["report"]).split(cut)[0], masked(want).split(cut)[0])
+                    self.assertRegex(got["report"], both)
+                    self.assertRegex(want, both)
+                else:
+                    self.assertEqual(masked(got["report"]), masked(want))
+                if name in NOTES:
+                    self.assertIn(NOTES[name], got["notes"])
+                if name in ("std_gcd.cpp", "signed_euclid.cpp", "gnu_gcd.cpp"):
+                    self.assertRegex(got["report"], r"shrunk from \d+ points to [12] ")
+
+    def test_what_only_the_page_says(self):
+        for name, (_, report, notes) in PAGE_ONLY.items():
+            with self.subTest(name):
+                got = self.run_check(os.path.join(self.dir, name))
+                for r in report:
+                    self.assertRegex(got["report"], r)
+                for n in notes:
+                    self.assertIn(n, got["notes"] + "\n" + got["errors"])
+
+    def test_an_endless_loop_is_stopped_and_the_page_answers(self):
+        for name in LOOPS:
+            with self.subTest(name):
+                got = self.run_check(os.path.join(self.dir, name), bound=60)
+                self.assertRegex(got["report"], r"sample/1-road\s+time limit exceeded\s+\S+ s  over 4 s")
+                self.assertIn("A run went past the bound here", got["notes"])
+        got = self.run_check(os.path.join(SUBMISSIONS, "accepted", "plain.cpp"))
+        self.assertIn("accepted: every test of 4 passed", got["report"])
+
+    def test_stop_ends_a_check(self):
+        self.d.find_element(By.ID, "file").send_keys(os.path.join(self.dir, "loop.cpp"))
+        before = self.checks()
+        self.d.find_element(By.ID, "check").click()
+        self.wait(lambda: self.text("report").startswith("check: loop.cpp"), 60, "the check")
+        time.sleep(0.5)
+        self.d.find_element(By.ID, "stop").click()
+        self.wait(lambda: self.checks() > before, 20, "the stop")
+        self.assertIn("check: interrupted", self.d.execute_script("return document.getElementById('report').textContent"))
+        self.assertEqual(self.text("state"), "Stopped.")
+        got = self.run_check(os.path.join(SUBMISSIONS, "wrong_answer", "lines.cpp"))
+        self.assertIn("wrong answer on sample/", got["report"])
+
+    def test_java_says_to_use_check(self):
+        self.d.find_element(By.ID, "file").send_keys(os.path.join(SUBMISSIONS, "accepted", "Plain.java"))
+        self.wait(lambda: self.d.find_element(By.ID, "java").is_displayed(), 10, "the word on Java")
+        self.assertIn("use check on your own machine", self.text("java"))
+        self.assertFalse(self.d.find_element(By.ID, "check").is_enabled())
+
+    def axe(self):
+        if not AXE or not os.path.exists(AXE):
+            self.fail(f"axe-core is not at {AXE}: the build fetches it with npm")
+        with open(AXE) as f:
+            self.d.execute_script(f.read())
+        return self.d.execute_async_script(
+            "axe.run(document, {resultTypes: ['violations']}).then((r) => arguments[0](r.violations.map((v) =>"
+            " `${v.id}: ${v.help}: ${v.nodes.slice(0, 4).map((n) => n.target.join(' ')).join(', ')}`)));")
+
+    def test_axe_finds_no_violation(self):
+        self.run_check(os.path.join(SUBMISSIONS, "wrong_answer", "axes_not_reduced.cpp"))
+        self.assertTrue(self.d.find_element(By.ID, "found").is_displayed(), "the counterexample drawn")
+        self.assertEqual(self.axe(), [])
+        self.d.find_element(By.ID, "lang").click()
+        try:
+            self.assertEqual(self.axe(), [])
+        finally:
+            self.d.find_element(By.ID, "lang").click()
+
+    def test_the_counterexample_opens_in_tally_html(self):
+        got = self.run_check(os.path.join(SUBMISSIONS, "wrong_answer", "std_gcd.cpp"))
+        shown = got["report"].split("The instance, as a judge's input:\n\n")[1].split("\n\n")[0] + "\n"
+        link = self.d.find_element(By.ID, "open-tally")
+        self.assertTrue(link.is_displayed(), "tally.html is served beside check/: the link is there")
+        href = link.get_attribute("href")
+        self.assertIn("/tally.html#in=", href)
+        here = self.d.current_window_handle
+        self.d.switch_to.new_window("tab")
+        try:
+            self.d.get(href)
+            self.wait(lambda: self.d.find_element(By.TAG_NAME, "body").get_attribute("data-ready") == "1", 30,
+                      "tally.html")
+            self.assertEqual(bytes(self.d.execute_script("return window.tallyInput()")).decode(), shown)
+            self.assertEqual(self.d.find_element(By.ID, "answer").text, "2")
+        finally:
+            self.d.close()
+            self.d.switch_to.window(here)
+
+    def test_the_page_in_korean(self):
+        self.d.find_element(By.ID, "lang").click()
+        try:
+            self.assertEqual(self.d.find_element(By.TAG_NAME, "html").get_attribute("lang"), "ko")
+            self.assertEqual(self.text("check"), "채점")
+            self.assertIn("내 컴퓨터에서 check가 하는 일을", self.text("intro"))
+            src = os.path.join(SUBMISSIONS, "wrong_answer", "std_gcd.cpp")
+            got = self.run_check(src)
+            self.assertIn("sample/2-axes: 틀렸습니다", got["report"])
+            self.assertEqual(masked(got["report"]), masked(self.native[(src, "ko")][1]))
+            self.assertIn("끝났습니다", got["state"])
+        finally:
+            self.d.find_element(By.ID, "lang").click()
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
