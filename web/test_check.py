@@ -73,6 +73,9 @@ int main() {
     "abort.cpp": "#include <cstdlib>\nint main() { std::abort(); }\n",  # a trap here, SIGABRT natively
     "far.c": "int main(void) { volatile int *p = (int *)0x7ffffff0; *p = 1; return 0; }\n",  # SIGSEGV
     "status.py": "import sys\nsys.exit(3)\n",
+    # A file opened by name, outside #ifndef ONLINE_JUDGE: said so, and nothing shrunk.
+    "opens.cpp": "#include <bits/stdc++.h>\nint main() {\n  freopen(\"input.txt\", \"r\", stdin);\n"
+                 "  std::printf(\"2\\n\");\n}\n",
     # Past the memory limit: the words of libstdc++'s std::bad_alloc, here from web/check/judge/rt.cpp.
     "memory.cpp": "#include <cstdio>\n#include <vector>\nint main() { std::vector<int> v(600000000, 1); "
                   "std::printf(\"%d\\n\", v[5]); }\n",
@@ -285,6 +288,8 @@ class Check(unittest.TestCase):
                     self.assertEqual(masked(got["report"]), masked(want))
                 if name in NOTES:
                     self.assertIn(NOTES[name], got["notes"])
+                if name == "opens.cpp":
+                    self.assertIn("opens files that a judge does not give it: input.txt (line 3", got["report"])
                 if name in ("std_gcd.cpp", "signed_euclid.cpp", "gnu_gcd.cpp"):
                     self.assertRegex(got["report"], r"shrunk from \d+ points to [12] ")
 

@@ -9,13 +9,15 @@
 export const STACK_BYTES = 64 << 20;  // a judge's stack is as large as the memory; 64 MiB holds the arrays of a main
 
 // clang's arguments for a solution in `file` (C or C++), out: the module made,
-// or with `preprocess`, the source as clang reads it (-E).
+// or with `preprocess`, the source as clang reads it (-E). The system headers
+// stay #include lines there: expanded, <iostream> alone is 1.8 MB, which
+// clang here writes out for minutes, and only the solution's lines are looked at.
 export function clangArgs(lang, file, out, memoryMiB, { preprocess = false } = {}) {
   const common = ["--sysroot=/usr/sys", "-O2", "-DONLINE_JUDGE", "-D_WASI_EMULATED_SIGNAL"];
+  const E = ["-E", "-fkeep-system-includes", file, "-o", out];
   if (preprocess)
-    return lang === "c" ? ["clang", ...common, "-E", file, "-o", out]
-      : ["clang++", ...common, "-std=c++17", "-fno-exceptions", "-I/usr/judge", "-include", "/usr/judge/judge.h",
-         "-E", file, "-o", out];
+    return lang === "c" ? ["clang", ...common, ...E]
+      : ["clang++", ...common, "-std=c++17", "-fno-exceptions", "-I/usr/judge", "-include", "/usr/judge/judge.h", ...E];
   const link = ["-o", out, "-lwasi-emulated-signal", "-lc-printscan-long-double", "-Wl,--strip-all",
     `-Wl,-z,stack-size=${STACK_BYTES}`, "-Wl,--stack-first",  // an overflow of it traps, below address 0
     `-Wl,--max-memory=${memoryMiB << 20}`];  // the package's memory limit, as the module's most memory
