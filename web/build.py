@@ -25,7 +25,7 @@ def slurp(path):
 samples = [{"name": name, "text": text, "answer": ans} for name, text, ans in model.samples()]
 with open(wasm, "rb") as f:
     code = base64.b64encode(f.read()).decode()
-script = slurp(os.path.join(here, "page.js"))
+script = slurp(os.path.join(here, "marks.js")) + "\n" + slurp(os.path.join(here, "page.js"))
 assert "</script" not in script.lower(), "the script would end its own tag"
 page = (slurp(os.path.join(here, "page.html"))
         .replace("@STYLE@", slurp(os.path.join(here, "page.css")).strip())

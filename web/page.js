@@ -17,9 +17,6 @@
   const WINDOW = 1000;     // the lines of a window
   const LINK = 4096;       // the most bytes of an instance that a link carries
   const HISTORY = 64 << 20;  // the bytes kept for undo
-  // Colours of at least 3:1 on white (WCAG 1.4.11), black kept for the reference point.
-  const COLOURS = ["#0072B2", "#D55E00", "#009E73", "#CC79A7", "#9A6700", "#6A3D9A"];
-  const SHAPES = ["circle", "square", "up", "diamond", "down", "pentagon"];  // then the same, open
 
   // ---- words ---------------------------------------------------------------------
   const WORDS = {
@@ -718,7 +715,7 @@
 
   // ---- the plane ---------------------------------------------------------------------
   const PAD = 28;
-  const svg = $("plane"), NS = "http://www.w3.org/2000/svg";
+  const svg = $("plane"), { el, shape } = Marks;  // Marks: web/marks.js
   let SIZE = 600;          // the plane's width in CSS pixels, which its viewBox follows
   let view = null;         // the square of the plane that is shown: {xl, yl, span}
   let looks = new Map();   // each key's look, kept while the instance is edited
@@ -727,12 +724,6 @@
   let lit = null;          // the key shown: its slot
   let drawnSet = [];       // the points drawn
 
-  function el(name, attrs, parent) {
-    const e = document.createElementNS(NS, name);
-    for (const [k, v] of Object.entries(attrs)) e.setAttribute(k, v);
-    if (parent) parent.appendChild(e);
-    return e;
-  }
   const layer = (cls) => el("g", { class: cls, "aria-hidden": "true" }, svg);
   const bg = el("rect", { class: "background", fill: "white", x: 0, y: 0 }, svg);
   const gridG = layer("grid"), axesG = layer("axes"), raysG = layer("rays"), dotsG = layer("points"), marksG = layer("marks");
@@ -781,24 +772,13 @@
     if (dy < 0) t = Math.min(t, -py / dy);
     return [px + t * dx, py + t * dy];
   }
-  function shape(kind, x, y, colour, open, parent, r = 6.5) {
-    const fill = open ? "white" : colour;
-    const common = { fill, stroke: colour, "stroke-width": open ? 2.5 : 1, class: "mark" };
-    const poly = (pts) => el("polygon", { ...common, points: pts.map(([a, b]) => `${x + a},${y + b}`).join(" ") }, parent);
-    if (kind === "circle") return el("circle", { ...common, cx: x, cy: y, r }, parent);
-    if (kind === "square") return el("rect", { ...common, x: x - r * 0.85, y: y - r * 0.85, width: r * 1.7, height: r * 1.7 }, parent);
-    if (kind === "up") return poly([[0, -r * 1.1], [r, r * 0.8], [-r, r * 0.8]]);
-    if (kind === "down") return poly([[0, r * 1.1], [r, -r * 0.8], [-r, -r * 0.8]]);
-    if (kind === "diamond") return poly([[0, -r * 1.2], [r * 1.1, 0], [0, r * 1.2], [-r * 1.1, 0]]);
-    return poly([0, 1, 2, 3, 4].map((i) => [r * 1.1 * Math.sin((2 * Math.PI * i) / 5), -r * 1.1 * Math.cos((2 * Math.PI * i) / 5)]));
-  }
-  // A key's look: 6 colours, 6 shapes, filled and then open, so that 72 keys
-  // look each their own. A key keeps its look while the instance is edited.
+  // A key's look (web/marks.js), by the order in which keys first came: a key
+  // keeps its look while the instance is edited.
   function look(a, b) {
     const k = `${a},${b}`;
     let j = looks.get(k);
     if (j === undefined) looks.set(k, (j = looks.size));
-    return { colour: COLOURS[j % 6], shape: SHAPES[Math.floor(j / 6) % 6], open: Math.floor(j / 36) % 2 === 1 };
+    return Marks.look(j);
   }
   // The points drawn: all of a small instance; of a large one about DRAWN,
   // chosen by their place, so that an edit leaves the others where they are.

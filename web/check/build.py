@@ -184,6 +184,7 @@ def main():
     os.makedirs(tmp)
     for f in SOURCES:
         shutil.copyfile(os.path.join(HERE, f), os.path.join(tmp, f))
+    shutil.copyfile(os.path.join(HERE, "..", "marks.js"), os.path.join(tmp, "marks.js"))  # tally.html's looks
     for f in CLANG:
         place(need(os.path.join(clang, f), "npm ci has not run"), os.path.join(tmp, "clang", f))
     resources(os.path.join(clang, "llvm-resources.tar"), a.wasi_sysroot, a.libcxx, a.wasm,

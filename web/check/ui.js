@@ -331,33 +331,16 @@ function goToLine(n) {
 // ---- the counterexample, drawn as tally.html draws an instance ------------------------------------
 // Each point under its key, the model answer's: its offset from the
 // reference point divided by the model answer's gcd (tally.wasm's, the
-// page's build). The looks are tally.html's (web/page.js).
-const COLOURS = ["#0072B2", "#D55E00", "#009E73", "#CC79A7", "#9A6700", "#6A3D9A"];
-const SHAPES = ["circle", "square", "up", "diamond", "down", "pentagon"];
-const DRAWN = 2000, SIZE = 520, PAD = 28, NS = "http://www.w3.org/2000/svg";
+// page's build), each with tally.html's look (marks.js, which index.html
+// loads first: web/marks.js, the one that tally.html holds).
+const { el, shape } = Marks;
+const DRAWN = 2000, SIZE = 520, PAD = 28;
 let gcd = null;
 async function loadGcd() {
   const module = await WebAssembly.compileStreaming(fetch("package/tally.wasm"));
   const imports = {};  // gcd calls nothing: every import a stub
   for (const i of WebAssembly.Module.imports(module)) (imports[i.module] ??= {})[i.name] = () => 52;
   gcd = new WebAssembly.Instance(module, imports).exports._Z3gcdii;
-}
-
-function el(name, attrs, parent) {
-  const e = document.createElementNS(NS, name);
-  for (const [k, v] of Object.entries(attrs)) e.setAttribute(k, v);
-  if (parent) parent.appendChild(e);
-  return e;
-}
-function shape(kind, x, y, colour, open, parent, r = 6.5) {
-  const common = { fill: open ? "white" : colour, stroke: colour, "stroke-width": open ? 2.5 : 1, class: "mark" };
-  const poly = (pts) => el("polygon", { ...common, points: pts.map(([a, b]) => `${x + a},${y + b}`).join(" ") }, parent);
-  if (kind === "circle") return el("circle", { ...common, cx: x, cy: y, r }, parent);
-  if (kind === "square") return el("rect", { ...common, x: x - r * 0.85, y: y - r * 0.85, width: r * 1.7, height: r * 1.7 }, parent);
-  if (kind === "up") return poly([[0, -r * 1.1], [r, r * 0.8], [-r, r * 0.8]]);
-  if (kind === "down") return poly([[0, r * 1.1], [r, -r * 0.8], [-r, -r * 0.8]]);
-  if (kind === "diamond") return poly([[0, -r * 1.2], [r * 1.1, 0], [0, r * 1.2], [-r * 1.1, 0]]);
-  return poly([0, 1, 2, 3, 4].map((i) => [r * 1.1 * Math.sin((2 * Math.PI * i) / 5), -r * 1.1 * Math.cos((2 * Math.PI * i) / 5)]));
 }
 
 function draw(text) {
@@ -396,7 +379,7 @@ function draw(text) {
     keys.get(k).count++;
   }
   const best = Math.max(0, ...[...keys.values()].map((k) => k.count));
-  const look = (k) => ({ colour: COLOURS[k.j % 6], shape: SHAPES[Math.floor(k.j / 6) % 6], open: Math.floor(k.j / 36) % 2 === 1 });
+  const look = (k) => Marks.look(k.j);
   for (const k of keys.values()) {
     const [ax, ay] = edge(k.a, -k.b);  // the screen's y grows downwards
     const [bx, by] = k.a === 0 || k.b === 0 ? edge(-k.a, k.b) : [rx, ry];  // an axis key: both halves
