@@ -197,7 +197,7 @@ def step_data(b):
         return
     b.gen_limits()
     # check runs from bin/, beside tally, its model and the package's facts.
-    for name, dst in (("check.py", "check"), ("model.py", "model.py")):
+    for name, dst in (("check.py", "check"), ("model.py", "model.py"), ("words.json", "words.json")):
         shutil.copyfile(os.path.join(model.TOOLS, name), os.path.join(b.bin, dst))
     os.chmod(os.path.join(b.bin, "check"), 0o755)
     link = os.path.join(b.bin, "tally")

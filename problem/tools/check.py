@@ -77,12 +77,13 @@ MAX_N = MIN_V = MAX_V = MAX_OFFSET = 0
 # ---- words -------------------------------------------------------------------
 
 LANG = "en"
-VERDICTS, TEXT = model.VERDICTS, model.TEXT  # the words, English and Korean, are the model's
+VERDICTS = model.VERDICTS
+TEXT = model.WORDS["check"]  # the words, English and Korean, are words.json's
 
 
 def t(key, **kw):
-    s = TEXT[key][LANG == "ko"]
-    return s.format(**kw) if kw else s
+    s = TEXT[key][LANG]
+    return model.fill(s, **kw) if isinstance(s, str) else s
 
 
 def verdict(code):
@@ -278,7 +279,7 @@ def classify(ran, again=None):
     """The Run that a run makes: its verdict where it failed, with check's words
     for why; `again` is the same run given more room, where there is one."""
     if ran.took > TIME_LIMIT:
-        return Run("TLE", t("over time", t=TIME_LIMIT), ran.took)
+        return Run("TLE", t("over time", t=f"{TIME_LIMIT:g}"), ran.took)
     if len(ran.out) > OUTPUT_LIMIT or ran.sig == "SIGXFSZ":
         return Run("OLE", t("over output", o=OUTPUT_LIMIT >> 20), ran.took)
     if not failed(ran):
@@ -674,7 +675,7 @@ def report_wrong(a, sol, oracle, text, test, started):
         small, start, bounded = shrink(sol, oracle, text)
         how = t("bound " + bounded, runs=MAX_RUNS, s=MAX_SECONDS) if bounded else t("minimal")
         print("\n" + t("shrunk", a=grouped(start), b=grouped(len(parse(small)[2])), r=oracle.runs, how=how,
-                        t=time.monotonic() - started, src=t("a test" if test else "a random one")))
+                        t=f"{time.monotonic() - started:.1f}", src=t("a test" if test else "a random one")))
     n = len(parse(small)[2])
     expected = oracle.check(small)
     got = judge(sol, oracle.path, expected).out
@@ -916,7 +917,7 @@ def run(a, work):
     started = time.monotonic()
     sol = Solution(a.solution, a.cmd, work)
     report = open(a.report, "w") if a.report else None
-    print(t("head", name=sol.name, t=TIME_LIMIT, m=MEMORY_MIB, o=OUTPUT_LIMIT >> 20))
+    print(t("head", name=sol.name, t=f"{TIME_LIMIT:g}", m=MEMORY_MIB, o=OUTPUT_LIMIT >> 20))
     if sol.compile_error:
         print(t("compile error", lines=sol.compile_error))
         if report:
@@ -931,7 +932,7 @@ def run(a, work):
         with open(test + ".ans", "rb") as f:
             ans = f.read()
         r = judge(sol, test + ".in", ans)
-        line = f"{ljust(name_of(test), w)}  {ljust(verdict(r.code), vw)} {t('secs', s=r.took)}"
+        line = f"{ljust(name_of(test), w)}  {ljust(verdict(r.code), vw)} {t('secs', s=f'{r.took:5.2f}')}"
         print(line + (f"  {r.reason}" if r.reason else ""), flush=True)
         if report:
             model.write_result(report, name_of(test), r.code, r.took, r.reason)

@@ -126,7 +126,7 @@ class Tee(io.TextIOBase):
 
 def found(report, folder):
     """The instance that the report shows or wrote to a file: check's own
-    words (model.TEXT) say where it starts; None where there is none."""
+    words (words.json) say where it starts; None where there is none."""
     names = sorted(f for f in os.listdir(folder) if f.startswith("found"))
     if names:  # too large to show: check wrote it to found.txt
         with open(os.path.join(folder, names[0])) as f:

@@ -135,7 +135,7 @@ def package_files(pkg, secrets):
     """What check reads of the package, as paths in it: its facts and model,
     the samples (with the secret tests, where asked), each with its answer
     and its description in both trees."""
-    files = ["bin/package.json", "bin/model.py"]
+    files = ["bin/package.json", "bin/model.py", "bin/words.json"]
     for part in ("sample", "secret") if secrets else ("sample",):
         d = os.path.join(pkg, "tally", "data", part)
         for f in sorted(os.listdir(d)):
