@@ -152,10 +152,11 @@ def samples_only(d):
     """The package with the samples alone as its tests, as the page holds it: check natively, as the page's."""
     pkg = os.path.join(d, "pkg")
     os.makedirs(os.path.join(pkg, "bin"))
-    for name in ("check", "model.py", "package.json"):
-        shutil.copy(os.path.join(PACKAGE, "bin", name), os.path.join(pkg, "bin"))
-    for name in ("tally", "gen", "validate"):
-        os.symlink(os.path.realpath(os.path.join(PACKAGE, "bin", name)), os.path.join(pkg, "bin", name))
+    for name in os.listdir(os.path.join(PACKAGE, "bin")):  # check and what it reads; the programs linked
+        if name in ("tally", "gen", "validate"):
+            os.symlink(os.path.realpath(os.path.join(PACKAGE, "bin", name)), os.path.join(pkg, "bin", name))
+        elif os.path.isfile(os.path.join(PACKAGE, "bin", name)):
+            shutil.copy(os.path.join(PACKAGE, "bin", name), os.path.join(pkg, "bin"))
     for tree in ("tally", "tally-ko"):
         shutil.copytree(os.path.join(PACKAGE, tree, "data", "sample"), os.path.join(pkg, tree, "data", "sample"))
         os.makedirs(os.path.join(pkg, tree, "data", "secret"))

@@ -9,8 +9,8 @@ that it still answers wrongly (a counterexample) and explains it with the
 model answer's keys. Where a test cannot be shrunk, it says what the test is
 for and what passes it.
 
-SOLUTION is a source file, built and run as a judge does, in the languages
-of model.py's table (LANGUAGES: .cpp, .c, .py and .java; C and C++ with
+SOLUTION is a source file, built and run as a judge does, in a language of
+the package's table (model.LANGUAGES: @LANGUAGES@; C and C++ with
 ONLINE_JUDGE defined, as Codeforces and Korean judges compile them); --cmd
 runs a program already built, through the shell. Every run gets the
 package's time limit, its memory limit (as an address-space limit; for Java
@@ -34,6 +34,7 @@ tests follow the package's rules), 1 rejected, 2 a usage error.
 """
 import argparse
 import collections
+import io
 import math
 import os
 import random
@@ -63,7 +64,6 @@ TREE_KO = os.path.join(PKG, "tally-ko")  # the Korean package: the tests' descri
 BIN = {name: os.path.join(HERE, name) for name in ("tally", "gen", "validate")}
 FACTS = os.path.join(HERE, "package.json")  # the package's limits and time, which the build wrote
 ROOT = os.path.dirname(os.path.dirname(PKG))  # the repository, where the build folder is its own
-OUTPUT_LIMIT = model.OUTPUT_MIB << 20
 MAX_RUNS, MAX_SECONDS = 3000, 60  # the bounds of one shrink
 ROOM = 4  # a run that fails within the memory limit runs again with this many times its room, to see what it takes
 # What runtimes print where an allocation fails: C++, Python, Java, glibc, gcc.
@@ -71,23 +71,42 @@ OUT_OF_MEMORY = ("bad_alloc", "memoryerror", "out of memory", "cannot allocate",
                  "memory exhausted")
 SCREEN = 20  # an instance of more points than this is written to a file, not shown
 TOP = 5  # the keys shown of an instance too large to show
-TIME_LIMIT, MEMORY_MIB, MARGIN = 0.0, 0, 1.0
-MAX_N = MIN_V = MAX_V = MAX_OFFSET = 0
-
-# ---- words -------------------------------------------------------------------
-
-LANG = "en"
-VERDICTS = model.VERDICTS
-TEXT = model.WORDS["check"]  # the words, English and Korean, are words.json's
 
 
-def t(key, **kw):
-    s = TEXT[key][LANG]
-    return model.fill(s, **kw) if isinstance(s, str) else s
+class Session:
+    """One check: the language of its words, the platform that runs the
+    package's programs and the solution, the margin of each run's bound, and,
+    once read (load), the package's limits: its time, memory and output, and
+    the bounds of its data. Everything that needs one of them is given the
+    session."""
 
+    def __init__(self, lang="en", platform=None, margin=1.0):
+        self.lang, self.margin = lang, margin
+        self.platform = platform or Native()
+        self.progress = Progress()
+        self.time, self.memory, self.output = 0.0, 0, model.OUTPUT_MIB << 20
+        self.max_n = self.min_v = self.max_v = self.max_offset = 0
 
-def verdict(code):
-    return VERDICTS[code][LANG == "ko"]
+    def load(self):
+        """The package's limits, from the facts that the build wrote beside check."""
+        facts = model.read_facts(FACTS)
+        self.time, self.memory, self.output = facts["time"], facts["memory"], facts["output"] << 20
+        self.max_n, self.min_v, self.max_v, self.max_offset = (facts["limits"][k] for k in model.LIMITS)
+
+    def t(self, key, **kw):
+        """check's words for key, in the session's language, with kw put in."""
+        s = model.WORDS["check"][key][self.lang]
+        return model.fill(s, **kw) if isinstance(s, str) else s
+
+    def verdict(self, code):
+        return model.WORDS["verdicts"][code][self.lang]
+
+    def size(self, b):
+        """A size as the report gives it: 4.6 MB, 352 kB, 929 bytes."""
+        return self.t("bytes", b=b) if b < 10 << 10 else model.megabytes(b)
+
+    def secs(self, s):
+        return f"{s:g}"
 
 
 def width(s):
@@ -104,12 +123,6 @@ def rjust(s, w):
 
 
 grouped = model.grouped
-
-
-def size(b):
-    if b < 10 << 10 and LANG == "ko":
-        return f"{b}바이트"
-    return model.megabytes(b)
 
 
 def wrap(text, indent="  ", cols=78):
@@ -156,18 +169,7 @@ class Progress:
         self.shown = False
 
 
-progress = Progress()
-
 # ---- the package ---------------------------------------------------------------
-
-
-def package_limits():
-    """The package's limits, from the facts that the build wrote beside check."""
-    global TIME_LIMIT, MEMORY_MIB, OUTPUT_LIMIT, MAX_N, MIN_V, MAX_V, MAX_OFFSET
-    facts = model.read_facts(FACTS)
-    TIME_LIMIT, MEMORY_MIB, OUTPUT_LIMIT = facts["time"], facts["memory"], facts["output"] << 20
-    MAX_N, MIN_V, MAX_V, MAX_OFFSET = (facts["limits"][k] for k in model.LIMITS)
-
 
 def tests():
     """The package's tests, the samples first, each as its path without .in."""
@@ -182,9 +184,9 @@ def name_of(test):
     return os.path.relpath(test, os.path.join(TREE, "data"))
 
 
-def purpose(test):
+def purpose(s, test):
     """What the test is for, from its .desc in the language spoken; None for a test with none."""
-    for tree in ([TREE_KO] if LANG == "ko" else []) + [TREE]:
+    for tree in ([TREE_KO] if s.lang == "ko" else []) + [TREE]:
         path = os.path.join(tree, "data", name_of(test) + ".desc")
         if os.path.exists(path):
             with open(path, encoding="utf-8") as f:
@@ -195,19 +197,39 @@ def purpose(test):
 # ---- running a solution --------------------------------------------------------
 
 class Run:
-    """What one run of a solution gave: a verdict code (None where it ended
-    well), its reason, its wall time in seconds and its output."""
+    """One run of a solution as the platform saw it end: its exit status, or
+    the name of the signal that ended it (sig, then status is None); its
+    seconds, as they count against the time limit; its output, up to the
+    output limit and one byte; the start of its standard error, as text; and
+    the most memory it held, in MiB (None where the platform cannot tell)."""
+
+    def __init__(self, status, sig, took, out, err, peak=None):
+        self.status, self.sig, self.took, self.out, self.err, self.peak = status, sig, took, out, err, peak
+
+
+class Outcome:
+    """How a run ended, by the package's limits: a verdict's code where it
+    failed (TLE, OLE, MLE, RTE) and check's words for why, or None where it
+    ended well and its output is to be judged; its seconds and its output."""
 
     def __init__(self, code, reason, took, out=b""):
         self.code, self.reason, self.took, self.out = code, reason, took, out
 
 
+class Verdict:
+    """A judge's verdict on one input: the code (AC, WA, and those of
+    Outcome), check's words for why, and the seconds."""
+
+    def __init__(self, code, reason, took):
+        self.code, self.reason, self.took = code, reason, took
+
+
 class Solution:
     """The solution, built once in its own temporary folder; run() runs it on one input."""
 
-    def __init__(self, source, cmd, work):
+    def __init__(self, s, source, cmd, work):
         self.work = work
-        self.java = False
+        self.heap = False
         self.compile_error = None
         self.opens = []  # (name, line, "reads" or "writes"): the files it opens, which a judge does not give it
         if cmd is not None:
@@ -223,83 +245,75 @@ class Solution:
         src = os.path.abspath(source)
         lang = model.language(src)
         if lang is None:
-            exts = [l.ext for l in model.LANGUAGES]
-            usage(t("unknown kind", f=source, exts=", ".join(exts[:-1]) + (" or " if LANG == "en" else ", ") + exts[-1]))
-        self.java = lang.heap  # its memory is limited by -Xmx, not the address space
+            exts = [e for l in model.LANGUAGES for e in l.exts]
+            usage(s.t("unknown kind", f=source,
+                      exts=", ".join(exts[:-1]) + (" or " if s.lang == "en" else ", ") + exts[-1]))
+        self.lang = lang
+        self.heap = lang.heap  # its memory is limited by the runtime's heap (-Xmx), not the address space
         where = {"src": src, "exe": os.path.join(work, "solution"), "dir": os.path.join(work, "classes"),
                  "main": os.path.splitext(os.path.basename(src))[0], "python": sys.executable or "python3",
-                 "memory": MEMORY_MIB}
+                 "memory": s.memory}
         os.mkdir(where["dir"])
         build, self.argv = lang.argv(lang.build, **where), lang.argv(lang.run, **where)
-        rc, log = PLATFORM.build(lang, build, source)
+        rc, log = s.platform.build(s, lang, build, source)
         if rc != 0:
             lines = [shorten(l, 160) for l in log.splitlines() if l.strip()]
             self.compile_error = "\n".join(lines[:8]) or f"{build[0]}: {rc}"
         else:
-            self.opens = opened_files(lang, src, where)
+            self.opens = opened_files(s, lang, src, where)
         self.stdio_guard = lang.compiled is not None  # C and C++: #ifndef ONLINE_JUDGE keeps such a call out
 
-    def run(self, input_path):
-        """Runs on one input, as the platform runs it, and judges how it ended.
+    def run(self, s, input_path):
+        """Runs on one input, as the platform runs it, and says how it ended.
         A failed run that says nothing of memory runs again with ROOM times the
         room, where the platform can give more: C's malloc gives NULL, and a
         static array past the limit stops the program before main, with no
         word of either."""
-        ran = PLATFORM.execute(self, input_path)
+        run = s.platform.execute(s, self, input_path)
         again = None
-        if failed(ran) and not out_of_memory(ran) and PLATFORM.roomy and not self.java:
-            again = PLATFORM.execute(self, input_path, room=ROOM)
-        return classify(ran, again)
+        if failed(s, run) and not out_of_memory(run) and s.platform.roomy and not self.heap:
+            again = s.platform.execute(s, self, input_path, room=ROOM)
+        return classify(s, run, again)
 
 
-class Ran:
-    """One run of a solution as the platform saw it end: its exit status, or
-    the name of the signal that ended it (sig, then status is None); its
-    seconds, as they count against the time limit; its output, up to
-    OUTPUT_LIMIT + 1 bytes; the start of its standard error, as text; and the
-    most memory it held, in MiB (None where the platform cannot tell)."""
-
-    def __init__(self, status, sig, took, out, err, peak=None):
-        self.status, self.sig, self.took, self.out, self.err, self.peak = status, sig, took, out, err, peak
-
-
-def failed(ran):
+def failed(s, run):
     """A run that ended badly within the time and output limits: a crash or a status."""
-    return ran.took <= TIME_LIMIT and len(ran.out) <= OUTPUT_LIMIT and ran.sig != "SIGXFSZ" and \
-        (ran.sig is not None or ran.status != 0)
+    return run.took <= s.time and len(run.out) <= s.output and run.sig != "SIGXFSZ" and \
+        (run.sig is not None or run.status != 0)
 
 
-def out_of_memory(ran):
+def out_of_memory(run):
     """The line where the runtime says that an allocation failed (bad_alloc, MemoryError, OutOfMemoryError), or None."""
-    return next((shorten(l.strip(), 100) for l in ran.err.splitlines() if any(w in l.lower() for w in OUT_OF_MEMORY)),
+    return next((shorten(l.strip(), 100) for l in run.err.splitlines() if any(w in l.lower() for w in OUT_OF_MEMORY)),
                 None)
 
 
-def classify(ran, again=None):
-    """The Run that a run makes: its verdict where it failed, with check's words
-    for why; `again` is the same run given more room, where there is one."""
-    if ran.took > TIME_LIMIT:
-        return Run("TLE", t("over time", t=f"{TIME_LIMIT:g}"), ran.took)
-    if len(ran.out) > OUTPUT_LIMIT or ran.sig == "SIGXFSZ":
-        return Run("OLE", t("over output", o=OUTPUT_LIMIT >> 20), ran.took)
-    if not failed(ran):
-        return Run(None, "", ran.took, ran.out)
+def classify(s, run, again=None):
+    """The Outcome of a run, with check's words for why where it failed;
+    `again` is the same run given more room, where there is one."""
+    if run.took > s.time:
+        return Outcome("TLE", s.t("over time", t=s.secs(s.time)), run.took)
+    if len(run.out) > s.output or run.sig == "SIGXFSZ":
+        return Outcome("OLE", s.t("over output", o=s.output >> 20), run.took)
+    if not failed(s, run):
+        return Outcome(None, "", run.took, run.out)
     # Out of memory: where the runtime says so, where the run held all the
     # memory there is, or where, given more room, it takes more than the limit
     # or ends well.
-    said = out_of_memory(ran)
+    over = s.t("over memory", m=s.memory)
+    said = out_of_memory(run)
     if said:
-        return Run("MLE", t("over memory", m=MEMORY_MIB) + f": {said}", ran.took)
-    if ran.peak is not None and ran.peak >= MEMORY_MIB:
-        return Run("MLE", t("over memory", m=MEMORY_MIB) + t("takes", p=ran.peak), ran.took)
+        return Outcome("MLE", over + f": {said}", run.took)
+    if run.peak is not None and run.peak >= s.memory:
+        return Outcome("MLE", over + s.t("takes", p=run.peak), run.took)
     if again is not None:
-        if again.peak is not None and again.peak > MEMORY_MIB:
-            return Run("MLE", t("over memory", m=MEMORY_MIB) + t("takes", p=again.peak), ran.took)
-        if not failed(again) and again.took <= TIME_LIMIT:  # what it reserves, not what it touches (a static array)
-            return Run("MLE", t("over address space", m=MEMORY_MIB), ran.took)
-    first = next((shorten(l.strip(), 100) for l in ran.err.splitlines() if l.strip()), "")
-    status = t("signal", sig=ran.sig) if ran.sig is not None else t("status", rc=ran.status)
-    return Run("RTE", status + (f": {first}" if first else ""), ran.took)
+        if again.peak is not None and again.peak > s.memory:
+            return Outcome("MLE", over + s.t("takes", p=again.peak), run.took)
+        if not failed(s, again) and again.took <= s.time:  # what it reserves, not what it touches (a static array)
+            return Outcome("MLE", s.t("over address space", m=s.memory), run.took)
+    first = next((shorten(l.strip(), 100) for l in run.err.splitlines() if l.strip()), "")
+    status = s.t("signal", sig=run.sig) if run.sig is not None else s.t("status", rc=run.status)
+    return Outcome("RTE", status + (f": {first}" if first else ""), run.took)
 
 
 # ---- the platform ----------------------------------------------------------------
@@ -318,11 +332,11 @@ class Native:
             p = subprocess.run([BIN[name], *args], stdin=f, capture_output=True)
         return p.returncode, p.stdout, p.stderr
 
-    def build(self, lang, argv, source):
+    def build(self, s, lang, argv, source):
         """The solution built by argv, the build of its language: (status, the compiler's words)."""
         for tool in lang.tools:
             if shutil.which(tool) is None and not (tool == "python3" and sys.executable):
-                usage(t("needs tool", tool=tool, f=source))
+                usage(s.t("needs tool", tool=tool, f=source))
         p = subprocess.run(argv, stdin=subprocess.DEVNULL, capture_output=True, text=True, errors="replace")
         return p.returncode, p.stderr + p.stdout
 
@@ -331,21 +345,22 @@ class Native:
         p = subprocess.run(argv, stdin=subprocess.DEVNULL, capture_output=True, text=True, errors="replace")
         return p.returncode, p.stdout
 
-    def execute(self, sol, input_path, room=1):
-        """One run on one input with `room` times the memory limit, stopped at
-        MARGIN times the time limit; the time is taken where the solution
-        ends, since wait4() blocks until then, and so is its peak memory."""
+    def execute(self, s, sol, input_path, room=1):
+        """One Run on one input with `room` times the memory limit, stopped at
+        the session's margin times the time limit; the time is taken where the
+        solution ends, since wait4() blocks until then, and so is its peak memory."""
         d = tempfile.mkdtemp(prefix="run-", dir=sol.work)
         out_path, err_path = os.path.join(d, ".out"), os.path.join(d, ".err")
-        limit_as = None if sol.java else room * MEMORY_MIB << 20
+        limit_as = None if sol.heap else room * s.memory << 20
+        memory, output = s.memory << 20, s.output
 
         def limits():  # no thread runs while the child is made: the killer of a run is joined after it
-            resource.setrlimit(resource.RLIMIT_FSIZE, (OUTPUT_LIMIT + 1, OUTPUT_LIMIT + 1))
+            resource.setrlimit(resource.RLIMIT_FSIZE, (output + 1, output + 1))
             if limit_as is not None:
                 resource.setrlimit(resource.RLIMIT_AS, (limit_as, limit_as))
             # The stack a judge gives (DOMjudge, Kattis): as large as the memory, not a shell's 8 MiB.
             hard = resource.getrlimit(resource.RLIMIT_STACK)[1]
-            stack = MEMORY_MIB << 20 if hard == resource.RLIM_INFINITY else min(MEMORY_MIB << 20, hard)
+            stack = memory if hard == resource.RLIM_INFINITY else min(memory, hard)
             resource.setrlimit(resource.RLIMIT_STACK, (stack, hard))
             resource.setrlimit(resource.RLIMIT_CORE, (0, 0))
 
@@ -361,12 +376,12 @@ class Native:
             start = time.monotonic()
             p = subprocess.Popen(sol.argv, stdin=fin, stdout=fout, stderr=ferr, cwd=d, env=env,
                                  start_new_session=True, preexec_fn=limits)
-            killer = threading.Timer(TIME_LIMIT * MARGIN, kill, (p,))
+            killer = threading.Timer(s.time * s.margin, kill, (p,))
             killer.start()
             try:
-                _, status, usage = os.wait4(p.pid, 0)
+                _, status, used = os.wait4(p.pid, 0)
                 p.returncode = -os.WTERMSIG(status) if os.WIFSIGNALED(status) else os.WEXITSTATUS(status)
-                peak = usage.ru_maxrss >> 10  # KiB on Linux
+                peak = used.ru_maxrss >> 10  # KiB on Linux
             finally:  # also on Ctrl-C: the solution is in a session of its own, out of its reach
                 took = time.monotonic() - start
                 killer.cancel()
@@ -374,91 +389,83 @@ class Native:
                 kill(p)
                 p.wait()
         with open(out_path, "rb") as f:
-            out = f.read(OUTPUT_LIMIT + 1)
+            out = f.read(output + 1)
         with open(err_path, "rb") as f:
             err = f.read(4096).decode("utf-8", "replace")
         shutil.rmtree(d, ignore_errors=True)
         rc = p.returncode
-        return Ran(None if rc < 0 else rc, signal.Signals(-rc).name if rc < 0 else None, took, out, err, peak)
+        return Run(None if rc < 0 else rc, signal.Signals(-rc).name if rc < 0 else None, took, out, err, peak)
 
 
-PLATFORM = Native()
-
-
-def opened_files(lang, src, where):
-    """The files that a source opens by a name written in it, and that are not
-    there when a judge runs it (a relative name, in an empty folder): (name,
-    line, "reads" or "writes"). C and C++ as their compiler reads them, with
-    ONLINE_JUDGE defined, so that a call inside #ifndef ONLINE_JUDGE is gone."""
-    found = []
+def source_lines(s, lang, src, where):
+    """The source's lines as the language's `opens` is matched against them,
+    each (its line number, its text): C and C++ as their compiler reads them,
+    with ONLINE_JUDGE defined, so that a call inside #ifndef ONLINE_JUDGE is
+    gone, and only the lines of the source itself; any other language with
+    its comments blanked. None where the source cannot be read so."""
     if lang.compiled is not None:
-        rc, text = PLATFORM.preprocess(lang, lang.argv(lang.compiled, **where), src)
+        rc, text = s.platform.preprocess(lang, lang.argv(lang.compiled, **where), src)
         if rc != 0:
-            return []
-        mine, n = False, 0
+            return None
+        lines, mine, n = [], False, 0
         for line in text.split("\n"):
             m = re.match(r'# (\d+) "((?:[^"\\]|\\.)*)"', line)
             if m:  # a line marker: where the lines that follow come from (the page names the file alone)
                 n, mine = int(m.group(1)), os.path.basename(m.group(2)) == os.path.basename(src)
                 continue
             if mine:
-                for call in C_OPENS.finditer(line):
-                    name, mode = call.group("name"), call.group("mode") or ""
-                    writes = mode.startswith(("w", "a")) or (call.group("stream") or "").startswith("o")
-                    found.append((name, n, "writes" if writes else "reads"))
+                lines.append((n, line))
             n += 1
-    elif lang.ext == ".py":
+        return lines
+    with open(src, "rb") as f:
+        data = f.read()
+    if lang.comments == "python":
         try:
-            with open(src, "rb") as f:
-                toks = [tk for tk in tokenize.tokenize(f.readline)
-                        if tk.type not in (tokenize.NL, tokenize.NEWLINE, tokenize.COMMENT)]
+            text = data.decode("utf-8")
+            rows = text.split("\n")
+            for tk in tokenize.tokenize(io.BytesIO(data).readline):
+                if tk.type == tokenize.COMMENT:  # on one line: blanked where it stands
+                    r, c = tk.start[0] - 1, tk.start[1]
+                    rows[r] = rows[r][:c] + " " * (tk.end[1] - c) + rows[r][tk.end[1]:]
         except (tokenize.TokenError, SyntaxError, UnicodeDecodeError):
-            return []
-        for i in range(len(toks) - 2):
-            a, b, c = toks[i:i + 3]
-            literal = c.type == tokenize.STRING and re.match(r"[rRbBuU]*['\"]", c.string)  # not an f-string
-            if a.string == "open" and b.string == "(" and literal:
-                mode = toks[i + 4].string if i + 4 < len(toks) and toks[i + 3].string == "," else ""
-                found.append((c.string.lstrip("rRbBuU").strip("'\""), c.start[0],
-                              "writes" if re.search(r"[wax]", mode) else "reads"))
-    elif lang.ext == ".java":
-        with open(src, encoding="utf-8", errors="replace") as f:
-            text = re.sub(r"/\*.*?\*/|//[^\n]*", lambda m: re.sub(r"[^\n]", " ", m.group(0)), f.read(), flags=re.S)
-        for call in JAVA_OPENS.finditer(text):
-            writes = call.group("cls").endswith(("Writer", "OutputStream"))
-            found.append((call.group("name"), text.count("\n", 0, call.start()) + 1, "writes" if writes else "reads"))
+            return None
+    else:  # // and /* */, each character kept as a space or a line break
+        text = re.sub(r"/\*.*?\*/|//[^\n]*", lambda m: re.sub(r"[^\n]", " ", m.group(0)),
+                      data.decode("utf-8", "replace"), flags=re.S)
+        rows = text.split("\n")
+    return list(enumerate(rows, 1))
+
+
+def opened_files(s, lang, src, where):
+    """The files that a source opens by a name written in it, and that are not
+    there when a judge runs it (a relative name, in an empty folder): (name,
+    line, "reads" or "writes"), found by the language's pattern `opens`."""
+    found = []
+    for n, line in source_lines(s, lang, src, where) or ():
+        for call in lang.opens.finditer(line):
+            writes = any(v is not None for k, v in call.groupdict().items() if k.startswith("w"))
+            found.append((call.group("name"), n, "writes" if writes else "reads"))
     return [f for f in found if not (os.path.isabs(f[0]) and os.path.exists(f[0]))]  # /dev/stdin is there
-
-
-# A call that opens a file by a name written in the source: freopen, fopen,
-# open and .open, the constructors of the fstreams; in Java, the classes that
-# open a file by its name.
-C_OPENS = re.compile(r'(?:\b(?:freopen|fopen|open)\s*\(|\b(?:std::)?(?P<stream>[io]?fstream)\s*(?:\w+\s*)?[({])'
-                     r'\s*"(?P<name>[^"\\]+)"(?:\s*,\s*"(?P<mode>[^"]*)")?')
-JAVA_OPENS = re.compile(r'\bnew\s+(?P<cls>File|FileReader|FileInputStream|FileWriter|FileOutputStream|PrintWriter|'
-                        r'PrintStream|RandomAccessFile)\s*\(\s*"(?P<name>[^"\\]+)"')
 
 
 def tokens(b):
     return b.decode("utf-8", "replace").lower().split()
 
 
-def judge(sol, input_path, answer):
-    """The Run of the solution on one input, judged against its answer."""
-    r = sol.run(input_path)
-    if r.code is None:
-        if tokens(r.out) == tokens(answer):
-            r.code = "AC"
-        else:
-            r.code = "WA"
-            got = " ".join(tokens(r.out))
-            r.reason = t("printed", got=shorten(got) if got else t("nothing"),
-                         want=shorten(" ".join(tokens(answer))))
-    return r
+def judge(s, sol, input_path, answer):
+    """The Verdict on the solution's run on one input, against its answer."""
+    o = sol.run(s, input_path)
+    if o.code is not None:
+        return Verdict(o.code, o.reason, o.took)
+    if tokens(o.out) == tokens(answer):
+        return Verdict("AC", "", o.took)
+    got = " ".join(tokens(o.out))
+    return Verdict("WA", s.t("printed", got=shorten(got) if got else s.t("nothing"),
+                             want=shorten(" ".join(tokens(answer)))), o.took)
 
 
-def shorten(s, n=40):
-    return s if len(s) <= n else s[: n - 3] + "..."
+def shorten(text, n=40):
+    return text if len(text) <= n else text[: n - 3] + "..."
 
 
 # ---- instances ------------------------------------------------------------------
@@ -496,7 +503,8 @@ def pair(k):
 class Oracle:
     """The validator and tally on an instance of the work folder."""
 
-    def __init__(self, work):
+    def __init__(self, s, work):
+        self.s = s
         self.path = os.path.join(work, "candidate.in")
         self.runs = 0
 
@@ -504,15 +512,15 @@ class Oracle:
         """tally's answer on a valid instance, or None where the validator refuses it."""
         with open(self.path, "w") as f:
             f.write(text)
-        if PLATFORM.program("validate", (), self.path)[0] != 42:
+        if self.s.platform.program("validate", (), self.path)[0] != 42:
             return None
-        rc, out, err = PLATFORM.program("tally", (), self.path)
+        rc, out, err = self.s.platform.program("tally", (), self.path)
         if rc != 0:
             raise SystemExit(f"check: tally refuses an instance that the validator accepts: {err!r}")
         return out + b"\n"
 
 
-def shrink(sol, oracle, text):
+def shrink(s, sol, oracle, text):
     """The smallest instance found that the solution answers wrongly, from a
     wrong one; the number of points it started from; the bound that stopped
     it ("runs" or "time"), or None."""
@@ -522,7 +530,7 @@ def shrink(sol, oracle, text):
         if ans is None:
             return False
         oracle.runs += 1
-        return judge(sol, oracle.path, ans).code == "WA"
+        return judge(s, sol, oracle.path, ans).code == "WA"
 
     x0, y0, pts = parse(text)
     start = len(pts)
@@ -536,7 +544,7 @@ def shrink(sol, oracle, text):
         while pts and not bound():
             i, removed = 0, False
             while i < len(pts) and not bound():
-                progress.say(t("shrinking", n=grouped(len(pts)), c=grouped(chunk), r=oracle.runs))
+                s.progress.say(s.t("shrinking", n=grouped(len(pts)), c=grouped(chunk), r=oracle.runs))
                 cand = pts[:i] + pts[i + chunk:]
                 if wrong(x0, y0, cand):
                     pts, removed = cand, True
@@ -568,14 +576,14 @@ def shrink(sol, oracle, text):
             tries.append((x0 + dx // 2, y0 + dy // 2))
             for p in tries:
                 if p != (x, y) and p != (x0, y0) and not bound():
-                    progress.say(t("moving", i=grouped(i + 1), n=grouped(len(pts)), r=oracle.runs))
+                    s.progress.say(s.t("moving", i=grouped(i + 1), n=grouped(len(pts)), r=oracle.runs))
                     cand = pts[:i] + [p] + pts[i + 1:]
                     if wrong(x0, y0, cand):
                         pts, moved = cand, True
                         break
         if moved:
             pts = remove(pts)
-    progress.done()
+    s.progress.done()
     return write(x0, y0, pts), start, bound()
 
 
@@ -588,55 +596,59 @@ def table(rows, right):
                      for r in rows)
 
 
-def key_table(count, limit=None):
+def key_table(s, count, limit=None):
     """The keys and their counts, the largest marked; with `limit`, the largest few."""
     best = max(count.values())
     items = sorted(count.items())
     if limit is not None:
         items = sorted(items, key=lambda kc: -kc[1])[:limit]
-    rows = [t("key points")] + [(pair(k), str(c)) for k, c in items]
+    rows = [s.t("key points")] + [(pair(k), str(c)) for k, c in items]
     lines = table(rows, (False, True)).split("\n")
     for i, (_, c) in enumerate(items, 1):
         if c == best:
-            lines[i] += t("largest")
+            lines[i] += s.t("largest")
     if limit is not None and len(count) > limit:
-        lines.append(t("more keys", k=grouped(len(count) - limit)))
+        lines.append(s.t("more keys", k=grouped(len(count) - limit)))
     return "\n".join(lines)
 
 
-def explain(text, expected, got):
+def answers(s, expected, got):
+    return s.t("expected", want=" ".join(tokens(expected)), got=" ".join(tokens(got)) or s.t("nothing"))
+
+
+def explain(s, text, expected, got):
     """The instance whole, with a row for each point: its offset, its gcd and its key."""
     x0, y0, pts = parse(text)
-    print("\n" + t("instance") + "\n")
+    print("\n" + s.t("instance") + "\n")
     print(text, end="")
-    print("\n" + t("expected", want=" ".join(tokens(expected)), got=" ".join(tokens(got)) or t("nothing")))
-    print("\n" + t("keys of", x0=x0, y0=y0) + "\n")
+    print("\n" + answers(s, expected, got))
+    print("\n" + s.t("keys of", x0=x0, y0=y0) + "\n")
     if not pts:
-        print(t("no points"))
+        print(s.t("no points"))
         return
-    rows = [t("columns")]
+    rows = [s.t("columns")]
     for x, y in pts:
         dx, dy = x - x0, y - y0
         rows.append((pair((x, y)), pair((dx, dy)), str(gcd(dx, dy)), pair(key(dx, dy))))
     print(table(rows, (True, True, True, True)))
-    print("\n" + key_table(counts(x0, y0, pts)))
+    print("\n" + key_table(s, counts(x0, y0, pts)))
 
 
-def summarize(text, expected, got, path):
+def summarize(s, text, expected, got, path):
     """An instance too large to show: where it is, the answers, and its largest keys."""
     x0, y0, pts = parse(text)
-    print("\n" + t("too large", n=grouped(len(pts)), size=size(len(text.encode())), file=path))
-    print("\n" + t("expected", want=" ".join(tokens(expected)), got=" ".join(tokens(got)) or t("nothing")))
+    print("\n" + s.t("too large", n=grouped(len(pts)), size=s.size(len(text.encode())), file=path))
+    print("\n" + answers(s, expected, got))
     count = counts(x0, y0, pts)
     if count:
-        print("\n" + t("top keys", x0=x0, y0=y0) + "\n")
-        print(key_table(count, TOP))
+        print("\n" + s.t("top keys", x0=x0, y0=y0) + "\n")
+        print(key_table(s, count, TOP))
 
 
-def tell_purpose(test):
-    text = purpose(test)
+def tell_purpose(s, test):
+    text = purpose(s, test)
     if text:
-        print("\n" + t("purpose", name=name_of(test)) + "\n" + wrap(text))
+        print("\n" + s.t("purpose", name=name_of(test)) + "\n" + wrap(text))
 
 
 def free_name():
@@ -648,7 +660,7 @@ def free_name():
     return name
 
 
-def draw_hint(out, text):
+def draw_hint(s, out, text):
     draw = os.path.join(ROOT, "examples", "draw")
     if not 0 < len(parse(text)[2]) <= SCREEN or not os.path.exists(draw) or shutil.which("gnuplot") is None:
         return  # nothing to draw, or too much
@@ -656,51 +668,51 @@ def draw_hint(out, text):
     rel = here if os.path.exists(here) and os.path.samefile(here, draw) else os.path.relpath(draw)
     if rel.startswith(os.path.join("..", "..", "..")):  # from where the student stands, or absolute
         rel = draw
-    cmd = [rel] + (["--lang", "ko"] if LANG == "ko" else [])
+    cmd = [rel] + (["--lang", "ko"] if s.lang == "ko" else [])
     if out:
         png = os.path.splitext(out)[0] + ".png"
-        print("\n" + t("draw", cmd=" ".join(shlex.quote(w) for w in cmd + [out, png])))
+        print("\n" + s.t("draw", cmd=" ".join(shlex.quote(w) for w in cmd + [out, png])))
     else:
-        print("\n" + t("draw save", cmd=" ".join(shlex.quote(w) for w in cmd) + " FILE PICTURE.png"))
+        print("\n" + s.t("draw save", cmd=" ".join(shlex.quote(w) for w in cmd) + " FILE PICTURE.png"))
 
 
-def report_wrong(a, sol, oracle, text, test, started):
+def report_wrong(s, a, sol, oracle, text, test, started):
     """Shrinks a wrong answer and shows it: whole where it is small, else in a file."""
     if a.no_shrink:
         return
     if not parse(text)[2]:  # no point: the test is its own counterexample
-        print("\n" + t("empty"))
+        print("\n" + s.t("empty"))
         small, bounded = text, None
     else:
-        small, start, bounded = shrink(sol, oracle, text)
-        how = t("bound " + bounded, runs=MAX_RUNS, s=MAX_SECONDS) if bounded else t("minimal")
-        print("\n" + t("shrunk", a=grouped(start), b=grouped(len(parse(small)[2])), r=oracle.runs, how=how,
-                        t=f"{time.monotonic() - started:.1f}", src=t("a test" if test else "a random one")))
+        small, start, bounded = shrink(s, sol, oracle, text)
+        how = s.t("bound " + bounded, runs=MAX_RUNS, s=MAX_SECONDS) if bounded else s.t("minimal")
+        print("\n" + s.t("shrunk" if test else "shrunk random", a=grouped(start), b=grouped(len(parse(small)[2])),
+                          r=oracle.runs, how=how, t=f"{time.monotonic() - started:.1f}"))
     n = len(parse(small)[2])
     expected = oracle.check(small)
-    got = judge(sol, oracle.path, expected).out
+    got = sol.run(s, oracle.path).out
     out = a.out
     if n > SCREEN:
         out = out or free_name()
         with open(out, "w") as f:
             f.write(small)
-        summarize(small, expected, got, out)
+        summarize(s, small, expected, got, out)
         if bounded:
-            print("\n" + wrap(t("stays large"), indent=""))
+            print("\n" + wrap(s.t("stays large"), indent=""))
         if test:
-            tell_purpose(test)
+            tell_purpose(s, test)
         return
-    explain(small, expected, got)
+    explain(s, small, expected, got)
     if out:
         with open(out, "w") as f:
             f.write(small)
-        print("\n" + t("written", file=out))
-    draw_hint(out, small)
+        print("\n" + s.t("written", file=out))
+    draw_hint(s, out, small)
 
 
 # ---- the tests and their design --------------------------------------------------
 
-def describe(test):
+def describe(s, test):
     """A test's facts: n, size, answer (and the answer file's), runner-up,
     winning keys, and the values it reaches."""
     with open(test + ".in", "rb") as f:
@@ -717,13 +729,13 @@ def describe(test):
         xs, ys = [p[0] for p in pts], [p[1] for p in pts]
         reach.update(x=(min(xs), max(xs)), y=(min(ys), max(ys)),
                      dx=(min(xs) - x0, max(xs) - x0), dy=(min(ys) - y0, max(ys) - y0))
+    large = len(pts) == s.max_n  # the largest tests: the hashes they defeat and the order of their keys
     return {
         "name": name_of(test), "n": len(pts), "bytes": len(data), "answer": best,
         "file": ans[0].decode() if ans else "", "runner": ordered[1] if len(ordered) > 1 else 0,
-        "winners": sorted(k for k, c in count.items() if c == best), "reach": reach,
-        "large": len(pts) == MAX_N,  # the largest tests: the hashes they defeat and the order of their keys
-        "order": order(keys) if len(pts) == MAX_N else None,
-        "shares": {name: one_bucket(count, h) for name, h in model.HASHES} if len(pts) == MAX_N and pts else {},
+        "winners": sorted(k for k, c in count.items() if c == best), "reach": reach, "large": large,
+        "order": order(keys) if large else None,
+        "shares": {name: one_bucket(count, h) for name, h in model.HASHES} if large and pts else {},
     }
 
 
@@ -750,54 +762,56 @@ def one_bucket(distinct, h):
     return sum(1 for a, b in keys if h(a, b) == value)
 
 
-def list_tests(a):
+def list_tests(s, a):
     """Prints every test's facts and the bounds they reach; 1 where a test breaks a rule."""
-    facts = [describe(test) for test in tests()]
+    facts = [describe(s, test) for test in tests()]
     faults = []
-    rows = [t("tests head")]
+    rows = [s.t("tests head")]
     for f in facts:
         win = "-"
         if f["winners"]:
-            win = pair(f["winners"][0]) + (t("more winners", k=len(f["winners"]) - 1) if len(f["winners"]) > 1 else "")
+            more = len(f["winners"]) - 1
+            win = pair(f["winners"][0]) + (s.t("more winners", k=more) if more else "")
         rows.append((f["name"], grouped(f["n"]), grouped(f["bytes"]), str(f["answer"]),
                      str(f["runner"]) if f["n"] else "-", win))
         if str(f["answer"]) != f["file"]:
-            faults.append(t("answer differs", name=f["name"], mine=f["answer"], ans=f["file"]))
+            faults.append(s.t("answer differs", name=f["name"], mine=f["answer"], ans=f["file"]))
         if len(f["winners"]) > 1 and "ties" not in f["name"]:
-            faults.append(t("tie", name=f["name"], k=len(f["winners"]), c=f["answer"]))
+            faults.append(s.t("tie", name=f["name"], k=len(f["winners"]), c=f["answer"]))
     print(table(rows, (False, True, True, True, True, False)))
     # The bounds that the validator checks, each reached by some test.
-    bounds = [("n", 0), ("n", MAX_N)]
+    bounds = [("n", 0), ("n", s.max_n)]
     for v in ("x0", "y0", "x", "y"):
-        bounds += [(v, MIN_V), (v, MAX_V)]
+        bounds += [(v, s.min_v), (v, s.max_v)]
     for v in ("dx", "dy"):
-        bounds += [(v, -MAX_OFFSET), (v, MAX_OFFSET)]
-    print("\n" + t("bounds"))
+        bounds += [(v, -s.max_offset), (v, s.max_offset)]
+    print("\n" + s.t("bounds"))
     for v, b in bounds:
         hit = next((f["name"] for f in facts if (f["n"] == b if v == "n" else b in f["reach"].get(v, ()))), None)
         print(f"  {v} = {b}: {hit}" if hit else f"  {v} = {b}: -")
         if not hit:
-            faults.append(t("bound missing", b=f"{v} = {b}"))
+            faults.append(s.t("bound missing", b=f"{v} = {b}"))
     # The hashes, the orders and the answer 1: each met by some test.
     large = [f for f in facts if f["large"]]
-    print("\n" + t("hashes", n=grouped(MAX_N)))
+    n = grouped(s.max_n)
+    print("\n" + s.t("hashes", n=n))
     for name, _ in model.HASHES:
         most = max((f["shares"].get(name, 0) for f in large), default=0)
         hit = next((f["name"] for f in large if f["shares"].get(name, 0) == most), "-")
-        print(f"  {name}: {hit} ({t('keys on one', k=grouped(most))})" if most >= model.ONE_BUCKET * MAX_N else
-              f"  {name}: -")
-        if most < model.ONE_BUCKET * MAX_N:
-            faults.append(t("hash missing", n=grouped(MAX_N), h=name))
-    print("\n" + t("orders", n=grouped(MAX_N)))
+        met = most >= model.ONE_BUCKET * s.max_n
+        print(f"  {name}: {hit} ({s.t('keys on one', k=grouped(most))})" if met else f"  {name}: -")
+        if not met:
+            faults.append(s.t("hash missing", n=n, h=name))
+    print("\n" + s.t("orders", n=n))
     for o in model.ORDERS:
         hit = next((f["name"] for f in large if f["order"] == o), None)
         print(f"  {o}: {hit or '-'}")
         if not hit:
-            faults.append(t("order missing", n=grouped(MAX_N), o=o))
+            faults.append(s.t("order missing", n=n, o=o))
     ones = [f["name"] for f in facts if f["answer"] == 1]
-    print("\n" + t("answer one", names=", ".join(ones) or "-"))
+    print("\n" + s.t("answer one", names=", ".join(ones) or "-"))
     if len(ones) < model.ANSWER_ONE:
-        faults.append(t("answer one few", k=len(ones), m=model.ANSWER_ONE))
+        faults.append(s.t("answer one few", k=len(ones), m=model.ANSWER_ONE))
     if a.report:
         with open(a.report, "w") as out:
             for f in facts:
@@ -807,48 +821,48 @@ def list_tests(a):
     for fault in faults:
         print(f"check: {fault}", file=sys.stderr)
     if not faults:
-        print(t("tests ok"))
+        print(s.t("tests ok"))
     return 1 if faults else 0
 
 
 # ---- the random search -------------------------------------------------------------
 
-def family_names():
-    rc, out, err = PLATFORM.program("gen", ["--families"])
+def family_names(s):
+    rc, out, err = s.platform.program("gen", ["--families"])
     if rc != 0:
         raise SystemExit(f"check: gen --families failed: {err.decode(errors='replace').strip()}")
     return [line.split("\t")[0] for line in out.decode().splitlines()]
 
 
-def search(a, sol, oracle, started):
+def search(s, a, sol, oracle, started):
     rng = random.Random(a.seed)
     tried = 0
-    names = family_names()
+    names = family_names(s)
     for _ in range(a.random):
         for fam in names:
             tried += 1
-            progress.say(t("random", k=tried, s=a.seed))
-            rc, out, _ = PLATFORM.program("gen", ["--small", fam, str(rng.randrange(1 << 30))])
+            s.progress.say(s.t("random", k=tried, s=a.seed))
+            rc, out, _ = s.platform.program("gen", ["--small", fam, str(rng.randrange(1 << 30))])
             if rc != 0:
                 continue
             text = out.decode()
             ans = oracle.check(text)
             if ans is None:
                 continue
-            r = judge(sol, oracle.path, ans)
-            if r.code == "AC":
+            v = judge(s, sol, oracle.path, ans)
+            if v.code == "AC":
                 continue
-            progress.done()
-            print("\n" + t("random found", v=verdict(r.code), fam=fam, n=grouped(len(parse(text)[2])), k=tried,
-                           s=a.seed, reason=r.reason))
-            if r.code != "WA":
-                print("\n" + t("instance") + "\n")
+            s.progress.done()
+            print("\n" + s.t("random found", v=s.verdict(v.code), fam=fam, n=grouped(len(parse(text)[2])), k=tried,
+                             s=a.seed, reason=v.reason))
+            if v.code != "WA":
+                print("\n" + s.t("instance") + "\n")
                 print(text, end="")
                 return 1
-            report_wrong(a, sol, oracle, text, None, started)
+            report_wrong(s, a, sol, oracle, text, None, started)
             return 1
-    progress.done()
-    print(t("random nothing", k=tried, s=a.seed))
+    s.progress.done()
+    print(s.t("random nothing", k=tried, s=a.seed))
     return 0
 
 
@@ -862,14 +876,12 @@ def korean_locale():
     return False
 
 
-def main(argv=None, platform=None):
-    """check with argv (else the command line's), on the platform (else this machine's): its exit status."""
-    global LANG, MARGIN, PLATFORM
-    PLATFORM = platform or Native()
-    LANG = "ko" if korean_locale() else "en"
-    ap = argparse.ArgumentParser(prog="check", description=__doc__.split("\n\n")[1],
+def parser():
+    doc = __doc__.replace("@LANGUAGES@", model.languages_said())
+    ap = argparse.ArgumentParser(prog="check", description=doc.split("\n\n", 1)[1],
                                  formatter_class=argparse.RawDescriptionHelpFormatter)
-    ap.add_argument("solution", nargs="?", help="a .cpp, .c, .py or .java file")
+    exts = ", ".join(e for l in model.LANGUAGES for e in l.exts)
+    ap.add_argument("solution", nargs="?", help=f"a source file: {exts}")
     ap.add_argument("--cmd", help="a command that runs a solution already built")
     ap.add_argument("--out", help="also write the instance found to this file")
     ap.add_argument("--all", action="store_true", help="go on after the first rejected test")
@@ -883,92 +895,96 @@ def main(argv=None, platform=None):
     ap.add_argument("--margin", type=float, default=1.0, metavar="M",
                     help="stop each run at M times the time limit, as the package build does with 2")
     ap.error = usage  # status 2 and one line, as every usage error
-    a = ap.parse_args(argv)
-    LANG = a.lang or LANG
+    return ap
+
+
+def main(argv=None, platform=None):
+    """check with argv (else the command line's), on the platform (else this machine's): its exit status."""
+    a = parser().parse_args(argv)
+    s = Session(a.lang or ("ko" if korean_locale() else "en"), platform, a.margin)
     for path in BIN.values():
         if not os.access(path, os.X_OK) or not os.path.isdir(TREE):
-            usage(t("not built", path=path))
+            usage(s.t("not built", path=path))
     if a.tests:
-        package_limits()
-        return list_tests(a)
+        s.load()
+        return list_tests(s, a)
     if (a.solution is None) == (a.cmd is None):
-        usage(t("one solution"))
+        usage(s.t("one solution"))
     if a.solution is not None and not os.path.isfile(a.solution):
-        usage(t("no file", f=a.solution))
+        usage(s.t("no file", f=a.solution))
     if a.random < 0:
-        usage(t("count"))
+        usage(s.t("count"))
     if a.margin < 1:
-        usage(t("margin"))
-    MARGIN = a.margin
-    package_limits()
+        usage(s.t("margin"))
+    s.load()
 
     work = tempfile.mkdtemp(prefix="tally-check-")
     try:
-        return run(a, work)
+        return run(s, a, work)
     except KeyboardInterrupt:
-        progress.done()
-        print(t("interrupted"), file=sys.stderr)
+        s.progress.done()
+        print(s.t("interrupted"), file=sys.stderr)
         return 1
     finally:
         shutil.rmtree(work, ignore_errors=True)
 
 
-def run(a, work):
+def run(s, a, work):
     started = time.monotonic()
-    sol = Solution(a.solution, a.cmd, work)
+    sol = Solution(s, a.solution, a.cmd, work)
     report = open(a.report, "w") if a.report else None
-    print(t("head", name=sol.name, t=f"{TIME_LIMIT:g}", m=MEMORY_MIB, o=OUTPUT_LIMIT >> 20))
+    print(s.t("head", name=sol.name, t=s.secs(s.time), m=s.memory, o=s.output >> 20))
     if sol.compile_error:
-        print(t("compile error", lines=sol.compile_error))
+        print(s.t("compile error", lines=sol.compile_error))
         if report:
             model.write_result(report, "(compile)", "CE", 0, sol.compile_error.splitlines()[0])
         return 1
     every = tests()
-    first = None  # (test, Run) of the first rejected test
+    first = None  # (test, Verdict) of the first rejected test
     rejected = 0
     w = max(width(name_of(test)) for test in every)
-    vw = max(width(verdict(c)) for c in VERDICTS)
+    vw = max(width(s.verdict(c)) for c in model.VERDICTS)
     for test in every:
         with open(test + ".ans", "rb") as f:
             ans = f.read()
-        r = judge(sol, test + ".in", ans)
-        line = f"{ljust(name_of(test), w)}  {ljust(verdict(r.code), vw)} {t('secs', s=f'{r.took:5.2f}')}"
-        print(line + (f"  {r.reason}" if r.reason else ""), flush=True)
+        v = judge(s, sol, test + ".in", ans)
+        line = f"{ljust(name_of(test), w)}  {ljust(s.verdict(v.code), vw)} {s.t('secs', s=f'{v.took:5.2f}')}"
+        print(line + (f"  {v.reason}" if v.reason else ""), flush=True)
         if report:
-            model.write_result(report, name_of(test), r.code, r.took, r.reason)
-        if r.code != "AC":
+            model.write_result(report, name_of(test), v.code, v.took, v.reason)
+        if v.code != "AC":
             rejected += 1
             if first is None:
-                first = (test, r, ans)
+                first = (test, v)
             if not a.all:
                 break
-    oracle = Oracle(work)
+    oracle = Oracle(s, work)
     if first is None:
-        print("\n" + t("all passed", n=len(every)))
+        print("\n" + s.t("all passed", n=len(every)))
         if a.random:
-            return search(a, sol, oracle, started)
+            return search(s, a, sol, oracle, started)
         return 0
-    test, r, ans = first
-    print("\n" + t("rejected on", v=verdict(r.code), name=name_of(test))
-          + (t("rejected by", k=rejected) if a.all else ""))
-    if sol.opens and r.code in ("WA", "RTE"):  # its answers are not its own: no counterexample
-        files = ", ".join(t("opened", name=f, line=line, how=t(how)) for f, line, how in sol.opens)
-        print(wrap(t("opens", files=files) + " " + t("guard" if sol.stdio_guard else "streams"), indent=""))
+    test, v = first
+    print("\n" + s.t("rejected on", v=s.verdict(v.code), name=name_of(test))
+          + (s.t("rejected by", k=rejected) if a.all else ""))
+    if sol.opens and v.code in ("WA", "RTE"):  # its answers are not its own: no counterexample
+        files = ", ".join(s.t("opened", name=f, line=line, how=s.t(how)) for f, line, how in sol.opens)
+        print(wrap(s.t("opens", files=files) + " " + s.t("guard" if sol.stdio_guard else "streams"), indent=""))
         return 1
     if a.no_shrink:
         return 1
     with open(test + ".in") as f:
         text = f.read()
-    if r.code != "WA":
+    if v.code != "WA":
         n = len(parse(text)[2])
-        print(t("not shrunk", n=grouped(n), size=size(len(text.encode()))))
-        if r.code == "MLE":
-            print(wrap(t("memory", m=MEMORY_MIB, n=grouped(MAX_N)), indent=""))
-        elif r.code == "RTE" and n > SCREEN:
-            print(wrap(t("past array"), indent=""))
-        tell_purpose(test)
+        print(s.t("not shrunk", n=grouped(n), size=s.size(len(text.encode()))))
+        if v.code == "MLE":
+            print(wrap(s.t("memory", m=s.memory, n=grouped(s.max_n)), indent=""))
+        elif v.code == "RTE" and n > SCREEN:
+            print(wrap(s.t("past array"), indent=""))
+        tell_purpose(s, test)
         return 1
-    report_wrong(a, sol, oracle, text, test, started)
+    report_wrong(s, a, sol, oracle, text, test, started)
     return 1
 
 

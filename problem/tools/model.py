@@ -122,20 +122,26 @@ class Test:
         """The generator's arguments, MAX_N and the other limits' names put in."""
         return [str(limits[w]) if w in limits else w for w in self.args]
 
-    def describe(self, lang, limits):
-        """The purpose as a judge shows it: MAX_N (and any limit) written as a count."""
+    def describe(self, lang, limits, size):
+        """The purpose as a judge shows it: MAX_N (and any limit) written as a
+        count, SIZE as the size of the test's input, `size` bytes."""
         text = self.ko if lang == "ko" else self.en
         # ASCII word boundaries: Hangul follows a limit in Korean ("점 MAX_N개").
+        text = re.sub(r"\bSIZE\b", megabytes(size), text, flags=re.ASCII)
         return re.sub(r"\b(" + "|".join(LIMITS) + r")\b", lambda m: grouped(limits[m.group(1)]), text, flags=re.ASCII)
 
 
 NAME = re.compile(r"[a-z0-9][a-z0-9-]*")
 
 
-def read_tests(path, fault):
-    """tests.txt as a list of Tests, samples first, in its order. `fault(line,
-    message)` is told of every line that breaks its form."""
-    tests, en, ko, fresh = [], [], [], True
+def entries(path, fault):
+    """The entries of a list in the form of tests.txt and mistakes.txt: each
+    line that is not a comment, (its number, its words, its English and its
+    Korean), the English from the block of "# " lines above it and the
+    Korean from its "#ko " lines. A line with no block of its own shares the
+    block above it; a block that a blank line ends before any entry is the
+    list's own. `fault(line, message)` is told of every line that breaks the form."""
+    out, en, ko, fresh = [], [], [], True
     with open(path, encoding="utf-8") as f:
         lines = f.read().split("\n")
     for i, l in enumerate(lines, 1):
@@ -153,28 +159,68 @@ def read_tests(path, fault):
             fault(i, f"a comment begins with '# ', or '#ko ' where it is Korean: {l}")
         elif not l.strip():
             if not fresh:
-                en, ko = [], []  # a block that heads no test is the list's own
+                en, ko = [], []  # a block that heads no entry is the list's own
         else:
-            words = l.split()
-            part = "sample" if words[0] == "sample" else "secret"
-            if part == "sample":
-                words = words[1:]
             fresh = True
-            if len(words) < 2:
-                fault(i, f"'{l}' is not a name and its {'file' if part == 'sample' else 'generator'}")
-                continue
-            name = words[0]
-            if not NAME.fullmatch(name):
-                fault(i, f"'{name}' is not a test name (a-z, 0-9, -)")
-                continue
-            if any(t.name == name for t in tests):
-                fault(i, f"'{name}' twice")
-            if not en or not ko:
-                fault(i, f"{name} has no description in English and Korean above it")
-            if part == "sample" and any(t.part == "secret" for t in tests):
-                fault(i, f"the sample {name} comes after a secret test: samples come first")
-            tests.append(Test(part, name, words[1:], " ".join(en), " ".join(ko), i))
+            out.append((i, l.split(), " ".join(en), " ".join(ko)))
+    return out
+
+
+def read_tests(path, fault):
+    """tests.txt as a list of Tests, samples first, in its order. `fault(line,
+    message)` is told of every line that breaks its form."""
+    tests = []
+    for i, words, en, ko in entries(path, fault):
+        part = "sample" if words[0] == "sample" else "secret"
+        if part == "sample":
+            words = words[1:]
+        if len(words) < 2:
+            fault(i, f"'{' '.join(words)}' is not a name and its {'file' if part == 'sample' else 'generator'}")
+            continue
+        name = words[0]
+        if not NAME.fullmatch(name):
+            fault(i, f"'{name}' is not a test name (a-z, 0-9, -)")
+            continue
+        if any(t.name == name for t in tests):
+            fault(i, f"'{name}' twice")
+        if not en or not ko:
+            fault(i, f"{name} has no description in English and Korean above it")
+        if part == "sample" and any(t.part == "secret" for t in tests):
+            fault(i, f"the sample {name} comes after a secret test: samples come first")
+        tests.append(Test(part, name, words[1:], en, ko, i))
     return tests
+
+
+class Mistake:
+    """One entry of mistakes.txt: a wrong or too-slow submission (its kind,
+    the folder, and its file), its mistake in English and Korean, the tests
+    written to reject it (by name), and the line that names it."""
+
+    def __init__(self, kind, file, en, ko, tests, line):
+        self.kind, self.file, self.en, self.ko, self.tests, self.line = kind, file, en, ko, tests, line
+
+    @property
+    def path(self):
+        return f"{self.kind}/{self.file}"
+
+
+def read_mistakes(path, fault):
+    """mistakes.txt as a list of Mistakes, in its order (the order of the
+    documents' tables). `fault(line, message)` is told of every line that
+    breaks its form; the build checks the rest against the submissions and
+    the tests."""
+    out = []
+    for i, words, en, ko in entries(path, fault):
+        kind, _, file = words[0].partition("/")
+        if kind not in KINDS or kind == "accepted" or not file:
+            fault(i, f"'{words[0]}' is not a wrong_answer/ or time_limit_exceeded/ submission")
+            continue
+        if not en or not ko:
+            fault(i, f"{words[0]} has no mistake in English and Korean above it")
+        if any(m.path == words[0] for m in out):
+            fault(i, f"'{words[0]}' twice")
+        out.append(Mistake(kind, file, en, ko, words[1:], i))
+    return out
 
 
 def samples():
@@ -200,26 +246,64 @@ def numbered(tests):
 
 # ---- languages -----------------------------------------------------------------
 
-class Language:
-    """How a judge builds and runs a source of one kind, as check does.
-    In `build` and `run`: {src} the source, {exe} the program built, {dir} a
-    folder of the build's own, {main} the source's name without its
-    extension, {python} this Python, {memory} the memory limit in MiB.
-    `heap`: the memory limit is the runtime's heap (-Xmx), not the address
-    space, since the runtime reserves far more address space than it uses.
-    `share`: an accepted solution may take 1/share of the time limit at most.
-    `first_line`: a pattern its first line must match, where a judge knows
-    the language by it.
-    `compiled`: how to get the source as the compiler reads it, where a
-    preprocessor drops parts of it (C and C++, with ONLINE_JUDGE defined), so
-    that check finds the files it still opens (see opens)."""
+# Calls that open a file by a name written in the source, one pattern for
+# each language: the group `name` is the file's name, and the call writes the
+# file where a group whose name starts with w matched.
+C_OPENS = (r'(?:\b(?:freopen|fopen|open)\s*\(|\b(?:std::)?(?:(?P<wstream>o)|i?)fstream\s*(?:\w+\s*)?[({])'
+           r'\s*"(?P<name>[^"\\]+)"(?:\s*,\s*"(?:(?P<wmode>[wa])[^"]*|[^"]*)")?')
+PY_OPENS = (r'\bopen\s*\(\s*[rRbBuU]*(?P<q>["\'])(?P<name>[^"\'\\]+)(?P=q)'
+            r'(?:\s*,\s*(?:mode\s*=\s*)?[rRbBuU]*["\'](?:[^"\'wax]*(?P<wmode>[wax])|[^"\']*)["\'])?')
+JAVA_OPENS = (r'\bnew\s+(?:(?P<wclass>FileWriter|FileOutputStream|PrintWriter|PrintStream)|File|FileReader|'
+              r'FileInputStream|RandomAccessFile)\s*\(\s*"(?P<name>[^"\\]+)"')
 
-    def __init__(self, name, ext, build, run, tools, share, heap=False, first_line=None, compiled=None):
-        self.name, self.ext, self.build, self.run, self.tools = name, ext, build, run, tools
-        self.share, self.heap, self.first_line, self.compiled = share, heap, first_line, compiled
+
+class Language:
+    """How a judge builds and runs a source of one kind, as check does, and
+    what the other tools need to know of it. One row of LANGUAGES each:
+
+    name, ext   its name and the extension of its sources; `aliases`, other
+                extensions that are the same language (.cc for C++)
+    build, run  the commands: {src} the source, {exe} the program built,
+                {dir} a folder of the build's own, {main} the source's name
+                without its extension, {python} this Python, {memory} the
+                memory limit in MiB
+    tools       the programs that the build and the run need;
+                `packages`, the Debian packages that give them
+    share       an accepted solution may take 1/share of the time limit at most
+    heap        the memory limit is the runtime's heap (-Xmx), not the address
+                space, since the runtime reserves far more address space than
+                it uses
+    first_line  a pattern its first line must match, where a judge knows the
+                language by it
+    compiled    how to get the source as the compiler reads it, where a
+                preprocessor drops parts of it (C and C++, with ONLINE_JUDGE
+                defined), so that check finds the files it still opens
+    opens       the pattern of a call that opens a file by a name written in
+                the source (see C_OPENS); `comments`, how comments are written
+                ("c": // and /* */, "python"), so that a call in one is not counted
+    page        (label, how the page builds it: "clang" or "python") where the
+                page check/ runs it, else None; `lacks`, what the page says it
+                lacks there (keys of words.json's "check page")
+    example     a file name for the examples of the help"""
+
+    def __init__(self, name, ext, build, run, tools, share, *, packages, opens, comments="c", aliases=(), heap=False,
+                 first_line=None, compiled=None, page=None, lacks=(), example=None):
+        self.name, self.ext, self.aliases, self.build, self.run = name, ext, tuple(aliases), build, run
+        self.tools, self.packages, self.share, self.heap = tools, packages, share, heap
+        self.first_line, self.compiled, self.opens, self.comments = first_line, compiled, re.compile(opens), comments
+        self.page, self.lacks, self.example = page, lacks, example or "solution" + ext
+
+    @property
+    def exts(self):
+        return (self.ext,) + self.aliases
 
     def argv(self, which, **where):
         return [w.format(**where) for w in which]
+
+    def facts(self):
+        """What the page needs of it, as package.json holds it."""
+        return {"name": self.name, "ext": self.ext, "exts": list(self.exts), "page": self.page and self.page[0],
+                "lacks": list(self.lacks), "example": self.example}
 
 
 # C and C++ are compiled with ONLINE_JUDGE defined, as Codeforces and Korean
@@ -227,22 +311,32 @@ class Language:
 # `#ifndef ONLINE_JUDGE freopen("input.txt", "r", stdin); #endif`.
 LANGUAGES = (
     Language("C++", ".cpp", ("g++", "-std=c++17", "-O2", "-DONLINE_JUDGE", "{src}", "-o", "{exe}"), ("{exe}",),
-             ("g++",), 5, compiled=("g++", "-std=c++17", "-DONLINE_JUDGE", "-E", "{src}")),
+             ("g++",), 5, packages=("g++",), aliases=(".cc", ".cxx"), opens=C_OPENS,
+             compiled=("g++", "-std=c++17", "-DONLINE_JUDGE", "-E", "{src}"), page=("C++17", "clang"),
+             lacks=("exceptions", "threads", "gnu")),
     Language("C", ".c", ("gcc", "-O2", "-DONLINE_JUDGE", "{src}", "-o", "{exe}", "-lm"), ("{exe}",), ("gcc",), 5,
-             compiled=("gcc", "-DONLINE_JUDGE", "-E", "{src}")),
+             packages=("gcc",), opens=C_OPENS, compiled=("gcc", "-DONLINE_JUDGE", "-E", "{src}"), page=("C", "clang"),
+             lacks=("threads",)),
     # Python compiles nothing: its syntax is checked, so that an error is a compile error as a judge's.
     Language("Python 3", ".py",
              ("{python}", "-c", "import ast, sys; ast.parse(open(sys.argv[1], 'rb').read(), sys.argv[1])", "{src}"),
-             ("python3", "{src}"), ("python3",), 2, first_line=r"#!.*python3"),
+             ("python3", "{src}"), ("python3",), 2, packages=("python3",), opens=PY_OPENS, comments="python",
+             first_line=r"#!.*python3", page=("Python 3", "python")),
     Language("Java", ".java", ("javac", "-encoding", "UTF-8", "-d", "{dir}", "{src}"),
-             ("java", "-Xmx{memory}m", "-Xss64m", "-cp", "{dir}", "{main}"), ("javac", "java"), 2, heap=True),
+             ("java", "-Xmx{memory}m", "-Xss64m", "-cp", "{dir}", "{main}"), ("javac", "java"), 2,
+             packages=("default-jdk-headless",), opens=JAVA_OPENS, heap=True, example="Main.java"),
 )
 
 
 def language(path):
     """The Language of a source, by its extension; None for one no judge here takes."""
     ext = os.path.splitext(path)[1]
-    return next((lang for lang in LANGUAGES if lang.ext == ext), None)
+    return next((lang for lang in LANGUAGES if ext in lang.exts), None)
+
+
+def languages_said(lang="en"):
+    """The languages as the help and the messages list them: C++ (.cpp, .cc, .cxx), C (.c), ..."""
+    return ", ".join(f"{l.name} ({', '.join(l.exts)})" for l in LANGUAGES)
 
 
 # ---- the design of the tests ------------------------------------------------------
@@ -330,3 +424,13 @@ def fill(text, **kw):
     """A text with its placeholders put in: {name} by str(kw[name]). The
     caller formats each number, so that the pages fill the same texts alike."""
     return PLACEHOLDER.sub(lambda m: str(kw[m.group(1)]), text)
+
+
+if __name__ == "__main__":
+    # model.py packages: the Debian packages that give the languages' tools
+    # this machine lacks, for .ci/run (and a judge's setup) to install.
+    import shutil
+
+    if sys.argv[1:] != ["packages"]:
+        sys.exit("usage: model.py packages")
+    print(" ".join(p for lang in LANGUAGES if any(shutil.which(t) is None for t in lang.tools) for p in lang.packages))

@@ -63,18 +63,18 @@ class Browser:
         r = page.program(name, to_js(list(args)), to_js(data))
         return r.status, bytes(r.out.to_py()), bytes(r.err.to_py())
 
-    def build(self, lang, argv, source):
+    def build(self, s, lang, argv, source):
         with open(source, "rb") as f:
             data = f.read()
-        if lang.ext == ".py":  # its syntax, as the native build checks it
+        if lang.page is None:  # a language that the page does not run (Java)
+            check.usage(s.t("needs tool", tool=lang.tools[0], f=source))
+        if lang.page[1] == "python":  # its syntax, as the native build checks it
             page.python(data.decode("utf-8", "replace"))
             try:
                 ast.parse(data, source)
             except SyntaxError as e:  # python3 -c's words: the traceback's last lines
                 return 1, "".join(traceback.format_exception_only(e))
             return 0, ""
-        if lang.ext not in (".c", ".cpp"):  # Java: not in the browser
-            check.usage(check.t("needs tool", tool=lang.tools[0], f=source))
         r = run_sync(page.compile(lang.ext[1:], os.path.basename(source), data.decode("utf-8", "replace")))
         if page.stopped():
             raise KeyboardInterrupt
@@ -88,25 +88,25 @@ class Browser:
             raise KeyboardInterrupt
         return r.status, r.text
 
-    def execute(self, sol, input_path, room=1):
+    def execute(self, s, sol, input_path, room=1):
         with open(input_path, "rb") as f:
             data = f.read()
         if page.stopped():
             raise KeyboardInterrupt
-        r = run_sync(page.run(to_js(data), check.TIME_LIMIT * check.MARGIN))
+        r = run_sync(page.run(to_js(data), s.time * s.margin))
         if r.stopped:
             raise KeyboardInterrupt
         took = r.ms / 1000 / page.scale()  # the browser's seconds, in the judge's
         if r.timeout:
-            return check.Ran(None, "SIGKILL", took, b"", "")
+            return check.Run(None, "SIGKILL", took, b"", "")
         out, err = bytes(r.out.to_py()), bytes(r.err.to_py()).decode("utf-8", "replace")
         if r.over:
-            return check.Ran(None, "SIGXFSZ", took, out, err)
+            return check.Run(None, "SIGXFSZ", took, out, err)
         peak = r.memory >> 20  # the module's memory at its end: it never gives memory back
         if r.trap is not None:
             page.trapped(r.trap, r.memory)
-            return check.Ran(None, signal_of(r.trap), took, out, err, peak)
-        return check.Ran(r.status, None, took, out, err, peak)
+            return check.Run(None, signal_of(r.trap), took, out, err, peak)
+        return check.Run(r.status, None, took, out, err, peak)
 
 
 class Tee(io.TextIOBase):
@@ -124,17 +124,17 @@ class Tee(io.TextIOBase):
         self.to.flush()
 
 
-def found(report, folder):
+def found(report, folder, lang):
     """The instance that the report shows or wrote to a file: check's own
     words (words.json) say where it starts; None where there is none."""
     names = sorted(f for f in os.listdir(folder) if f.startswith("found"))
     if names:  # too large to show: check wrote it to found.txt
         with open(os.path.join(folder, names[0])) as f:
             return f.read()
-    lines = report.split("\n")
-    if check.t("instance") not in lines:
+    lines, head = report.split("\n"), model.WORDS["check"]["instance"][lang]
+    if head not in lines:
         return None
-    at = lines.index(check.t("instance")) + 2
+    at = lines.index(head) + 2
     end = lines.index("", at) if "" in lines[at:] else len(lines)
     return "\n".join(lines[at:end]) + "\n"
 
@@ -157,7 +157,8 @@ def check_in_page(args, name, source):
         sys.stdout = tee.to
         sys.stdout.flush()
         sys.stderr.flush()
-    return status, found("".join(tee.kept), folder)
+    lang = args[args.index("--lang") + 1] if "--lang" in args else "en"
+    return status, found("".join(tee.kept), folder, lang)
 
 
 def words():

@@ -23,6 +23,8 @@ SUBS = os.path.join(TREE, "submissions")
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 with open(os.path.join(BIN, "package.json")) as f:
     FACTS = json.load(f)  # the package's limits, which the build wrote for check
+sys.path.insert(0, BIN)
+import model  # noqa: E402: the package's model, beside check: its languages
 MAX_N, MEMORY = FACTS["limits"]["MAX_N"], FACTS["memory"]
 # The instance of each of these has two points at most: one pair of points shows the mistake.
 TWO_POINTS = {"std_gcd.cpp", "lines.cpp", "signed_euclid.cpp", "axes_not_reduced.cpp", "points_once.cpp"}
@@ -61,20 +63,14 @@ def parallel(fn, items):
 
 
 def built(src, d):
-    """The command that runs a source, built here as a judge builds it."""
-    name, ext = os.path.splitext(os.path.basename(src))
-    exe = os.path.join(d, name + ".bin")
-    if ext == ".cpp":
-        subprocess.run(["g++", "-std=c++17", "-O2", src, "-o", exe], check=True)
-    elif ext == ".c":
-        subprocess.run(["gcc", "-O2", src, "-o", exe, "-lm"], check=True)
-    elif ext == ".java":
-        classes = os.path.join(d, name + ".classes")
-        subprocess.run(["javac", "-encoding", "UTF-8", "-d", classes, src], check=True)
-        return ["java", "-cp", classes, name]
-    else:
-        return ["python3", src]
-    return [exe]
+    """The command that runs a source, built here as a judge builds it, by the package's table of languages."""
+    lang = model.language(src)
+    name = os.path.splitext(os.path.basename(src))[0]
+    where = {"src": src, "exe": os.path.join(d, name + ".bin"), "dir": os.path.join(d, name + ".classes"),
+             "main": name, "python": sys.executable, "memory": MEMORY}
+    os.makedirs(where["dir"], exist_ok=True)
+    subprocess.run(lang.argv(lang.build, **where), check=True)
+    return lang.argv(lang.run, **where)
 
 
 class Scratch(unittest.TestCase):
@@ -264,10 +260,11 @@ class Verdicts(Scratch):
         # boxed Integers compared with ==, a string key with no separator.
         pkg = os.path.join(self.dir, "pkg")
         os.makedirs(os.path.join(pkg, "bin"))
-        for name in ("check", "model.py", "package.json"):
-            shutil.copy(os.path.join(BIN, name), os.path.join(pkg, "bin"))
-        for name in ("tally", "gen", "validate"):
-            os.symlink(os.path.join(BIN, name), os.path.join(pkg, "bin", name))
+        for name in os.listdir(BIN):  # check and what it reads; the programs linked
+            if name in ("tally", "gen", "validate"):
+                os.symlink(os.path.join(BIN, name), os.path.join(pkg, "bin", name))
+            elif os.path.isfile(os.path.join(BIN, name)):
+                shutil.copy(os.path.join(BIN, name), os.path.join(pkg, "bin"))
         tree = os.path.join(pkg, "tally")
         shutil.copytree(os.path.join(TREE, "data", "sample"), os.path.join(tree, "data", "sample"))
         os.makedirs(os.path.join(tree, "data", "secret"))
