@@ -96,6 +96,9 @@ class Build:
         tests_txt = os.path.join(SRC, "data", "tests.txt")
         self.tests = model.read_tests(tests_txt, lambda i, m: self.report.error(f"{rel(tests_txt)}:{i}", m))
         self.files = model.numbered(self.tests)  # name -> sample/1-road, secret/01-tiny-1
+        self.mistakes_txt = os.path.join(SRC, "submissions", "mistakes.txt")
+        self.mistakes = model.read_mistakes(self.mistakes_txt,
+                                            lambda i, m: self.report.error(f"{rel(self.mistakes_txt)}:{i}", m, later=True))
         self.limits = None  # by name, from gen, once it is built
 
     def gen_limits(self):
@@ -104,6 +107,11 @@ class Build:
 
     def path(self, test, ext, tree=None):
         return os.path.join(tree or self.tree, "data", self.files[test.name] + ext)
+
+    def named(self, test):
+        """A test's input as a message names it: a sample by its file in the
+        repository (examples/road.txt), a secret test by its place in the tree."""
+        return test.file if test.part == "sample" else f"data/{self.files[test.name]}.in"
 
     def need(self, step):
         if not os.path.isdir(self.tree) or not os.path.exists(os.path.join(self.bin, "gen")):
@@ -160,11 +168,11 @@ def validator_source():
     return "\n".join(out)
 
 
-def answer(b, inp):
+def answer(b, inp, where):
     """The .ans beside an .in: tally's output and a line break; none where tally refuses it."""
     rc, out, err = run([b.tally], stdin=inp)
     if rc != 0:
-        b.report.error(rel(inp), f"tally refuses it: {err.decode(errors='replace').strip()}")
+        b.report.error(where, f"tally refuses it: {err.decode(errors='replace').strip()}")
         return None
     write(inp[:-3] + ".ans", out + b"\n")
     return out + b"\n"
@@ -206,7 +214,7 @@ def step_data(b):
             os.remove(link)
         os.symlink(b.tally, link)
     model.write_facts(os.path.join(b.bin, "package.json"), time=b.time, memory=b.memory,
-                      output=model.OUTPUT_MIB, limits=b.limits)
+                      output=model.OUTPUT_MIB, limits=b.limits, languages=[l.facts() for l in model.LANGUAGES])
 
     # The tree: metadata with the English name, the statement with the limits
     # put in, the picture, the submissions and the model answer under an ASCII name.
@@ -215,7 +223,8 @@ def step_data(b):
     texts = {lang: statement(b, lang) for lang in ("en", "ko")}
     write(os.path.join(b.tree, "problem_statement", "problem.en.tex"), texts["en"])
     shutil.copyfile(os.path.join(ROOT, "examples", "keys.png"), os.path.join(b.tree, "problem_statement", "keys.png"))
-    shutil.copytree(os.path.join(SRC, "submissions"), os.path.join(b.tree, "submissions"))
+    shutil.copytree(os.path.join(SRC, "submissions"), os.path.join(b.tree, "submissions"),
+                    ignore=lambda d, names: ["mistakes.txt"] if d == os.path.join(SRC, "submissions") else [])
     model_answer = os.path.join(b.tree, "submissions", "accepted", "model_answer.cpp")
     shutil.copyfile(os.path.join(ROOT, "모범 답안.cpp"), model_answer)
     check_submissions(b)
@@ -235,7 +244,7 @@ def step_data(b):
                 b.report.error(where, f"the sample {t.name}: no instance {t.file}")
                 continue
             shutil.copyfile(src, inp)
-            got = answer(b, inp)
+            got = answer(b, inp, t.file)
             if got is not None and got != slurp(src[:-4] + ".ans", "rb"):
                 b.report.error(where, f"the sample {t.name}: tally's answer differs from {t.file[:-4]}.ans")
         else:
@@ -244,8 +253,8 @@ def step_data(b):
                 b.report.error(where, f"gen {' '.join(t.args)} failed: {err.decode(errors='replace').strip()}")
                 continue
             write(inp, out)
-            answer(b, inp)
-        write(b.path(t, ".desc"), t.describe("en", b.limits) + "\n")
+            answer(b, inp, f"{where} ({b.named(t)})")
+        write(b.path(t, ".desc"), t.describe("en", b.limits, os.path.getsize(inp)) + "\n")
     if b.report.broken:
         return
 
@@ -257,7 +266,7 @@ def step_data(b):
     write(os.path.join(b.ko, "problem_statement", "problem.ko.tex"), texts["ko"])
     shutil.copyfile(os.path.join(ROOT, "examples", "keys.ko.png"), os.path.join(b.ko, "problem_statement", "keys.ko.png"))
     for t in b.tests:
-        write(b.path(t, ".desc", b.ko), t.describe("ko", b.limits) + "\n")
+        write(b.path(t, ".desc", b.ko), t.describe("ko", b.limits, os.path.getsize(b.path(t, ".in"))) + "\n")
     model.dump_yaml(tree_yaml(b, "ko"), os.path.join(b.ko, "problem.yaml"))
     check_sums(b)
     n = sum(t.part == "sample" for t in b.tests)
@@ -275,12 +284,56 @@ def check_submissions(b):
             path, where = os.path.join(sub, kind, f), f"problem/tally/submissions/{kind}/{f}"
             lang = model.language(f)
             if lang is None:
-                exts = ", ".join(l.ext for l in model.LANGUAGES)
+                exts = ", ".join(e for l in model.LANGUAGES for e in l.exts)
                 b.report.error(where, f"a judge would not know its language (model.LANGUAGES: {exts})")
             elif lang.first_line and not re.match(lang.first_line, slurp(path).split("\n", 1)[0]):
                 b.report.error(where, f"its first line does not match {lang.first_line}, which tells a judge its language")
+            else:
+                check_limit_marks(b, path, where)
     if not filecmp.cmp(os.path.join(ROOT, "모범 답안.cpp"), os.path.join(sub, "accepted", "model_answer.cpp"), shallow=False):
         b.report.error("submissions/accepted/model_answer.cpp", "differs from 모범 답안.cpp")
+    check_mistakes(b, sub)
+
+
+def check_limit_marks(b, path, where):
+    """A submission that sizes something by MAX_N itself says so on that line
+    (`#define N 200000  // MAX_N`), so that a new MAX_N names it here, before
+    any judging: a marked line holds the limit as it is now, and the limit's
+    value on a line without the mark is an error too."""
+    n = b.limits["MAX_N"]
+    value = re.compile(rf"(?<![\d,.]){n}(?![\d,])|(?<![\d,.]){re.escape(model.grouped(n))}(?![\d,])")
+    for i, line in enumerate(slurp(path).split("\n"), 1):
+        marked, holds = re.search(r"\bMAX_N\b", line), value.search(line)
+        if marked and not holds:
+            was = re.search(r"(?<![\w.])\d[\d,]{4,}", line)
+            b.report.error(f"{where}:{i}", f"states MAX_N as {was.group(0) if was else 'nothing'}; it is {n} now: "
+                                           "the submission sizes its data for MAX_N itself", later=True)
+        elif holds and not marked:
+            b.report.error(f"{where}:{i}", f"{holds.group(0)} is MAX_N: write MAX_N on its line, so that the build "
+                                           "names it when the limit changes", later=True)
+
+
+def check_mistakes(b, sub):
+    """mistakes.txt against the submissions and the tests: an entry for every
+    wrong and too-slow submission, of a file that is there, naming tests that
+    are, two at least (which the judging then holds to it)."""
+    where = rel(b.mistakes_txt)
+    listed = {m.path for m in b.mistakes}
+    names = {t.name for t in b.tests}
+    for kind in ("wrong_answer", "time_limit_exceeded"):
+        for f in sorted(os.listdir(os.path.join(sub, kind))):
+            if f"{kind}/{f}" not in listed:
+                b.report.error(f"problem/tally/submissions/{kind}/{f}", f"has no entry in {where}: its mistake and the "
+                                                                        "tests written to reject it", later=True)
+    for m in b.mistakes:
+        if not os.path.isfile(os.path.join(sub, m.kind, m.file)):
+            b.report.error(f"{where}:{m.line}", f"{m.path}: no such submission", later=True)
+        for t in m.tests:
+            if t not in names:
+                b.report.error(f"{where}:{m.line}", f"{m.path}: names {t}, which is not a test (data/tests.txt)", later=True)
+        if len(m.tests) < model.LEAST_REJECTIONS:
+            b.report.error(f"{where}:{m.line}", f"{m.path}: names {len(m.tests)} test{'s' * (len(m.tests) != 1)}; name the "
+                                                f"{model.LEAST_REJECTIONS} or more written to reject it", later=True)
 
 
 def check_sums(b):
@@ -350,12 +403,13 @@ def step_validate(b):
     for t in b.tests:
         rc, _, err = run([validate], stdin=b.path(t, ".in"))
         if rc != 42:
-            b.report.error(f"data/{b.files[t.name]}.in", f"the validator refuses it (status {rc}): {err.decode(errors='replace').strip()}")
-        accepted += 1
+            b.report.error(b.named(t), f"the validator refuses it (status {rc}): {err.decode(errors='replace').strip()}")
+        else:
+            accepted += 1
     inv = os.path.join(SRC, "input_validators", "invalid.txt")
     d = os.path.join(b.work, "invalid")
     os.makedirs(d, exist_ok=True)
-    refused = 0
+    refused = instances = 0
     n = b.limits["MAX_N"]
     for i, l in enumerate(slurp(inv).split("\n"), 1):
         if not l or l.startswith("#"):
@@ -375,13 +429,70 @@ def step_validate(b):
         write(path, data)
         rc, _, err = run([validate], stdin=path)
         got = err.decode(errors="replace")
+        instances += 1
         if rc != 43 or got != msg + "\n":
             b.report.error(f"{rel(inv)}:{i}", f"invalid/{name}: status {rc}, stderr '{got.rstrip()}'; expected 43 and '{msg}'")
-        refused += 1
-    print(f"validator: accepts all {accepted} tests, refuses all {refused} invalid instances")
+        else:
+            refused += 1
+    said = lambda k, n: f"all {n}" if k == n else f"{k} of {n}"  # noqa: E731
+    print(f"validator: accepts {said(accepted, len(b.tests))} tests, refuses {said(refused, instances)} invalid "
+          "instances with their messages")
 
 
-# ---- docs: the limits the documents state, and the tests they name -------------------------
+# ---- docs: the limits the documents state, the tests they name, the tables -------------------
+
+TABLE = re.compile(r"<!-- mistakes (wrong_answer|time_limit_exceeded) -->")
+
+
+def doc_lang(doc):
+    return "ko" if doc.endswith(".ko.md") else "en"
+
+
+def mistakes_table(b, kind, lang):
+    """The table of a kind of submission, as mistakes.txt says it: a row for
+    each mistake, its submissions, the mistake, and the tests written to
+    reject them (a sample as such)."""
+    words = model.WORDS["documents"]
+    head = words[f"table {kind}"][lang]
+    rows = [f"| {' | '.join(head)} |", "|" + "---|" * len(head)]
+    samples = {t.name for t in b.tests if t.part == "sample"}
+    done = set()
+    for m in b.mistakes:
+        if m.kind != kind or m.line in done:
+            continue
+        same = [x for x in b.mistakes if x.kind == kind and (x.en, x.ko, x.tests) == (m.en, m.ko, m.tests)]
+        done.update(x.line for x in same)
+        tests = [model.fill(words["sample"][lang], name=f"`{t}`") if t in samples else f"`{t}`" for t in m.tests]
+        rows.append(f"| {', '.join(f'`{x.file}`' for x in same)} | {m.ko if lang == 'ko' else m.en} | "
+                    f"{', '.join(tests)} |")
+    return rows
+
+
+def check_tables(b, doc, lines):
+    """The tables of submissions in a document, each after its mark
+    (<!-- mistakes wrong_answer -->), as mistakes.txt writes them; with
+    UPDATE_DOCS=1, written so. The lines, changed where they are written."""
+    out, i, changed = [], 0, False
+    while i < len(lines):
+        out.append(lines[i])
+        m = TABLE.search(lines[i])
+        i += 1
+        if not m:
+            continue
+        end = i
+        while end < len(lines) and lines[end].startswith("|"):
+            end += 1
+        want = mistakes_table(b, m.group(1), doc_lang(doc))
+        if lines[i:end] != want:
+            if os.environ.get("UPDATE_DOCS") == "1":
+                changed = True
+            else:
+                b.report.error(f"{doc}:{i + 1}", f"the table of {m.group(1)} is not as {rel(b.mistakes_txt)} writes "
+                                                 "it: UPDATE_DOCS=1 writes it so", later=True)
+        out += want if os.environ.get("UPDATE_DOCS") == "1" else lines[i:end]
+        i = end
+    return out, changed
+
 
 MARK = re.compile(r"<!--\s*(MAX_N|TIME|MEMORY|size)(?:\s+([a-z0-9-]+))?\s*-->")
 
@@ -409,11 +520,132 @@ def stated(b):
     documents state them as such, and only the statements take them from
     limits.h."""
     n, secs, m = b.limits["MAX_N"], f"{b.time:g}", b.memory
+    seconds = [re.escape(w) for w in model.WORDS["documents"]["seconds"].values()] + ["seconds?"]
     return {
         "MAX_N": rf"(?<![\d,.]){re.escape(model.grouped(n))}(?![\d,])|(?<![\d,.]){n}(?![\d,])",
-        "TIME": rf"(?<![\d,.]){re.escape(secs)} ?(?:s|초|seconds?)(?!\w)",
+        "TIME": rf"(?<![\d,.]){re.escape(secs)} ?(?:{'|'.join(seconds)})(?!\w)",
         "MEMORY": rf"(?<![\d,.]){m} ?(?:MiB|MB)(?!\w)|-Xmx{m}m",
     }
+
+
+# The documents' other names with a hyphen, in backquotes, which are no
+# test, family or submission of the package: Debian's packages, the
+# builds of .ci/toolchains and fuzz/run, a target, an attribute, an input.
+OTHER_NAMES = {"fonts-nanum", "python3-yaml", "python3-selenium", "gnuplot-nox", "default-jdk-headless", "wasi-libc",
+               "libc++-dev-wasm32", "chromium-driver", "axe-core", "tally-small", "tally-asan", "judge-package",
+               "aria-hidden", "small-65", "small-128", "libc++-65", "libc++-65-asan", "libc++-asan", "test-posix"}
+# The tests' sources that name tests and families in their strings.
+TEST_SOURCES = ("problem/tools/tests/check_test.py", "problem/tools/tests/build_test.py", "web/test_check.py",
+                "web/test_page.py")
+HYPHENED = re.compile(r"`([a-z][a-z0-9+]*(?:-[a-z0-9+]+)+)`")
+SAMPLE_NAMED = re.compile(r"(?:\bsample|예제) `([a-z0-9][a-z0-9-]*)`")  # as the tables of submissions name one
+FAMILY_NAMED = re.compile(r"`([a-z]+)` (?:famil|종류)|\bfamil(?:y|ies) `([a-z]+)`|\(((?:\w+\|)*\w+)\)? family")
+NUMBERED = re.compile(r"\b(?:sample|secret)/(?:\d+|\\d\+)-([a-z0-9][a-z0-9-]*)")
+
+
+def families(b):
+    rc, out, err = run([os.path.join(b.bin, "gen"), "--families"])
+    return {line.split("\t")[0] for line in out.decode().splitlines()} if rc == 0 else set()
+
+
+def check_names(b, where, text, code=False):
+    """The tests and families that a text names, each one of the package's:
+    a test in backquotes with a hyphen (`large-one-ray`), a sample
+    (sample `road`), a family (the `far` family, (far family), a test by its
+    file (secret/38-large-one-ray), so that a rename names every line that
+    still says the old name. `code`: a code block or a test's string, where
+    only the family and the file are names."""
+    tests = {t.name for t in b.tests}
+    subs = {os.path.splitext(f)[0] for k in model.KINDS if os.path.isdir(os.path.join(SRC, "submissions", k))
+            for f in os.listdir(os.path.join(SRC, "submissions", k))}
+    found = 0
+    if not code:
+        for m in HYPHENED.finditer(text):
+            found += 1
+            if m.group(1) not in tests | b.families | subs | OTHER_NAMES:
+                b.report.error(where, f"`{m.group(1)}` is no test or family of the package (data/tests.txt, gen "
+                                      "--families): renamed? (build.py's OTHER_NAMES holds the documents' other names)",
+                               later=True)
+        for m in SAMPLE_NAMED.finditer(text):
+            found += 1
+            if m.group(1) not in {t.name for t in b.tests if t.part == "sample"}:
+                b.report.error(where, f"sample `{m.group(1)}`: there is no such sample (data/tests.txt)", later=True)
+    for m in FAMILY_NAMED.finditer(text):
+        for name in (m.group(1) or m.group(2) or m.group(3)).split("|"):  # (far family, or (far|glued) family
+            found += 1
+            if name not in b.families:
+                b.report.error(where, f"names the family {name}, which gen does not have (gen --families): "
+                                      "renamed?", later=True)
+    for m in NUMBERED.finditer(text):
+        found += 1
+        if m.group(1) not in tests:
+            b.report.error(where, f"names the test {m.group(1)}, which data/tests.txt does not have: renamed?",
+                           later=True)
+    return found
+
+
+def check_test_sources(b):
+    """The tests and families that the tests' own strings name."""
+    import ast
+    import tokenize
+    found = 0
+    for path in TEST_SOURCES:
+        with open(os.path.join(ROOT, path), "rb") as f:
+            toks = list(tokenize.tokenize(f.readline))
+        for tk in toks:
+            if tk.type == tokenize.STRING:
+                try:
+                    value = ast.literal_eval(tk.string)
+                except (ValueError, SyntaxError):
+                    value = tk.string  # an f-string: its text as it is written
+                if isinstance(value, str):
+                    found += check_names(b, f"{path}:{tk.start[0]}", value, code=True)
+    return found
+
+
+PARTICLE = re.compile(r"\{\w+\}(?:이|가|을|를|은|는|와|과|으로|로|라서|이라서|라고|이라고)(?![(\w])")
+
+
+def check_words(b):
+    """words.json: every text in English and in Korean, of one kind, with
+    the same placeholders; no Korean particle right after a placeholder,
+    whose form would depend on the number or the name put in (을(를) is
+    written out); and no Korean in the tools' code, whose words are all here."""
+    where = "problem/tools/words.json"
+    count = 0
+    for section, words in model.WORDS.items():
+        for key, w in words.items():
+            count += 1
+            at = f"{where}: {section} / {key}"
+            if set(w) != {"en", "ko"}:
+                b.report.error(at, f"has {', '.join(sorted(w))}: a text in en and in ko", later=True)
+                continue
+            en, ko = w["en"], w["ko"]
+            if type(en) is not type(ko) or (isinstance(en, list) and len(en) != len(ko)):
+                b.report.error(at, "its English and its Korean are not of one kind", later=True)
+                continue
+            for e, k in zip(en, ko) if isinstance(en, list) else ((en, ko),):
+                pe, pk = set(model.PLACEHOLDER.findall(e)), set(model.PLACEHOLDER.findall(k))
+                if pe != pk:
+                    b.report.error(at, f"placeholders differ: en {sorted(pe)}, ko {sorted(pk)}", later=True)
+                for m in PARTICLE.finditer(k):
+                    b.report.error(at, f"'{m.group(0)}': a particle after what is put in depends on it; word the "
+                                       "sentence so that none follows (a copula, a counter, or both forms written "
+                                       "out)", later=True)
+    hangul = re.compile("[\uac00-\ud7a3]")
+    for path in ("problem/tools/model.py", "problem/tools/check.py", "problem/tools/build.py", "web/build.py",
+                 "web/check/build.py", "web/check/browser.py", "web/check/run.py"):
+        import tokenize
+        with open(os.path.join(ROOT, path), "rb") as f:
+            toks = [tk for tk in tokenize.tokenize(f.readline) if tk.type not in (tokenize.NL, tokenize.COMMENT)]
+        for before, tk in zip(toks, toks[1:]):
+            said = tk.type == tokenize.STRING and hangul.search(tk.string) and "모범 답안.cpp" not in tk.string
+            doc = before.type in (tokenize.NEWLINE, tokenize.INDENT, tokenize.DEDENT, tokenize.ENCODING)
+            pattern = tk.string[:1] in "rR"  # a regular expression, as this code writes one
+            if said and not doc and not pattern:
+                b.report.error(f"{path}:{tk.start[0]}", "holds Korean words of its own: put them in words.json",
+                               later=True)
+    return count
 
 
 def step_docs(b):
@@ -427,9 +659,20 @@ def step_docs(b):
     forms = {k: re.compile(p) for k, p in stated(b).items()}
     now = {"MAX_N": model.grouped(b.limits["MAX_N"]), "TIME": f"{b.time:g} s", "MEMORY": f"{b.memory} MiB"}
     sizes = {t.name: model.megabytes(os.path.getsize(b.path(t, ".in"))) for t in b.tests}
-    marks = 0
+    marks = tables = names = 0
+    b.families = families(b)
     for doc in DOCUMENTS:
-        for i, l in prose(os.path.join(ROOT, doc)):
+        lines = slurp(os.path.join(ROOT, doc)).split("\n")
+        new, changed = check_tables(b, doc, lines)
+        tables += sum(1 for l in lines if TABLE.search(l))
+        if changed:
+            write(os.path.join(ROOT, doc), "\n".join(new))
+            print(f"{doc}: the tables of submissions written from {rel(b.mistakes_txt)}")
+        texts = prose(os.path.join(ROOT, doc))
+        kept = {i for i, _ in texts}
+        for i, l in enumerate(slurp(os.path.join(ROOT, doc)).split("\n"), 1):
+            names += check_names(b, f"{doc}:{i}", l, code=i not in kept)
+        for i, l in texts:
             where = f"{doc}:{i}"
             l = re.sub(r"`[^`]*<!--[^`]*`", "``", l)  # a code span that holds a mark shows how to write one
             for m in MARK.finditer(l):
@@ -454,7 +697,10 @@ def step_docs(b):
             for x in re.finditer(r"\b(?:sample|secret)/\d+-([a-z0-9-]+)", l):
                 b.report.error(where, f"{x.group(0)}: name the test {x.group(1)} by its name alone: its number "
                                       "changes where a test is added before it", later=True)
-    print(f"docs: {marks} marked statements of the limits in {', '.join(DOCUMENTS)}")
+    names += check_test_sources(b)
+    words = check_words(b)
+    print(f"docs: {marks} marked statements of the limits, {names} names of tests and families and {tables} tables "
+          f"of submissions in {', '.join(DOCUMENTS)} and the tests; {words} texts of words.json in both languages")
 
 
 # ---- judge: the design of the tests, then every submission through check ----------------------
@@ -464,18 +710,6 @@ def judge_one(b, sub, tsv):
             "--report", tsv, os.path.join(b.tree, "submissions", sub)]
     rc, out, err = run(argv)
     return rc, (out + err).decode(errors="replace")
-
-
-def table_rows(path):
-    """The READMEs' rows of submissions: {file name: (line, the tests its last column names)}."""
-    rows = {}
-    for i, l in prose(path):
-        if not l.startswith("| `"):
-            continue
-        cells = [c.strip() for c in l.strip().strip("|").split("|")]
-        for f in re.findall(r"`([\w.]+\.(?:cpp|c|py|java))`", cells[0]):
-            rows[f] = (i, re.findall(r"`([a-z0-9][a-z0-9-]*)`", cells[-1]))
-    return rows
 
 
 def step_judge(b):
@@ -548,7 +782,7 @@ def step_judge(b):
                     f"{round(big * 1000):>6} ms {round(slow[2] * 1000):>6} ms  {'; '.join(bad) or 'ok'}")
         for x in bad:
             b.report.error(f"submissions/{s}", x)
-    check_tables(b, results)
+    check_rejections(b, results)
 
     nsamples = sum(t.part == "sample" for t in b.tests)
     text = "\n".join([
@@ -563,31 +797,23 @@ def step_judge(b):
     print(text, end="")
 
 
-def check_tables(b, results):
-    """Each README's tables of wrong and too-slow submissions: a row for each,
-    and every test its last column names rejects it (times it out, for a
-    too-slow one). By name only, so that a new test asks for no edit."""
-    names = {t.name: b.files[t.name] for t in b.tests}
-    for doc in ("README.md", "README.ko.md"):
-        rows = table_rows(os.path.join(ROOT, doc))
-        for s, res in results.items():
-            kind, f = s.split("/")
-            if kind == "accepted":
+def check_rejections(b, results):
+    """Every test that mistakes.txt names for a submission rejects it (times it
+    out, for a too-slow one), as the judging found."""
+    where = rel(b.mistakes_txt)
+    for m in b.mistakes:
+        res = results.get(m.path)
+        if res is None:
+            continue
+        got = {r[0]: r[1] for r in res}
+        for t in m.tests:
+            if t not in b.files:
                 continue
-            if f not in rows:
-                b.report.error(doc, f"no row for {f} in the tables of wrong and too-slow solutions")
-                continue
-            line, named = rows[f]
-            got = {r[0]: r[1] for r in res}
-            want = "TLE" if kind == "time_limit_exceeded" else None
-            if not named:
-                b.report.error(f"{doc}:{line}", f"the row of {f} names no test that rejects it")
-            for t in named:
-                if t not in names:
-                    b.report.error(f"{doc}:{line}", f"the row of {f} names {t}, which is not a test")
-                elif got.get(names[t], "AC") == "AC" or (want and got[names[t]] != want):
-                    b.report.error(f"{doc}:{line}", f"the row of {f} says that {t} {'times it out' if want else 'rejects it'}; "
-                                                    f"it {'passes' if got.get(names[t], 'AC') == 'AC' else 'gets ' + got[names[t]]}")
+            code = got.get(b.files[t], "AC")
+            if code == "AC" or (m.kind == "time_limit_exceeded" and code != "TLE"):
+                want = "times it out" if m.kind == "time_limit_exceeded" else "rejects it"
+                b.report.error(f"{where}:{m.line}", f"{m.path}: {t} is written to say that it {want}; it "
+                                                    f"{'passes' if code == 'AC' else 'gets ' + code}")
 
 
 # ---- statements: each as PDF, as its judges print one --------------------------------------
@@ -612,7 +838,7 @@ def render(b, tree, lang):
         # A formula that Hangul follows keeps the particle on its line (kotex
         # may break between them); the hint goes after the samples.
         text = re.sub(r"\$(?=[\uac00-\ud7a3])", r"$\\nobreak ", slurp(os.path.join(d, "problem.ko.tex")))
-        at = text.find("\\section*{힌트}")
+        at = text.find("\\section*{" + model.WORDS["documents"]["hint"]["ko"] + "}")
         write(os.path.join(d, "body.tex"), text if at < 0 else text[:at])
         write(os.path.join(d, "hint.tex"), "" if at < 0 else text[at:])
     main = (slurp(os.path.join(templates, f"statement.{lang}.tex"))
@@ -741,11 +967,15 @@ def step_zips(b):
     print(f"kattis/tally.zip: {os.path.getsize(z) // 1024} KiB")
 
 
-def main():
-    if len(sys.argv) < 4:
-        sys.exit(__doc__.split("\n\n")[0])
-    out, tally, cxx = os.path.realpath(sys.argv[1]), os.path.realpath(sys.argv[2]), sys.argv[3]
-    steps = sys.argv[4:] or list(STEPS)
+def main(argv):
+    if any(a in ("-h", "--help") for a in argv[1:]):
+        print(__doc__.strip())
+        return 0
+    if len(argv) < 4:
+        print(__doc__.split("\n\n")[0] + "\n(build.py --help says more)", file=sys.stderr)
+        return 2
+    out, tally, cxx = os.path.realpath(argv[1]), os.path.realpath(argv[2]), argv[3]
+    steps = argv[4:] or list(STEPS)
     for s in steps:
         if s not in STEPS:
             print(f"package: no step '{s}' (steps: {' '.join(STEPS)})", file=sys.stderr)
@@ -755,17 +985,24 @@ def main():
     except (OSError, ValueError, ImportError) as e:
         print(f"package: {e}", file=sys.stderr)
         return 1
+    ran, skipped = [], []
     for s in STEPS:
-        if s not in steps or b.report.broken:
+        if s not in steps:
+            continue
+        if b.report.broken:
+            skipped.append(s)
             continue
         print(f"-- {s}", flush=True)
         if s != "data":
             b.need(s)
         globals()["step_" + s](b)
+        ran.append(s)
     verdict = "all checks passed" if not b.report.errors else "checks FAILED (see above)"
-    print(f"package: {' '.join(steps)}: {verdict}: {b.report.counts()}", file=sys.stderr if b.report.errors else sys.stdout)
+    after = f" (not run, after those errors: {' '.join(skipped)})" if skipped else ""
+    print(f"package: {' '.join(ran)}: {verdict}: {b.report.counts()}{after}",
+          file=sys.stderr if b.report.errors else sys.stdout)
     return 1 if b.report.errors else 0
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(sys.argv))

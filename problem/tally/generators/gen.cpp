@@ -15,11 +15,11 @@
 // libraries). TAG is any word: change it to get another instance of the same
 // shape.
 //
-// The families that draw their keys' counts at random (rand, few, distinct,
-// axes, line, column) end with single(): where a draw ties, it gives one of
-// the tied keys a point more, so that one key has the most points alone.
-// far, glued, longest, sorted and combine make one winner alone by their
-// design; pts and dirs make what their arguments say, ties too.
+// A family that draws its keys' counts at random ends with single(): where a
+// draw ties, it gives one of the tied keys a point more, so that one key has
+// the most points alone. The others make one winner alone by their design,
+// or make what their arguments say, ties too: each family's function says
+// which.
 // Exit status 2, and a line on stderr, for arguments that make no valid instance.
 #include <algorithm>
 #include <cerrno>
@@ -256,10 +256,12 @@ static void column(const Args &a) {
   single();
 }
 
-// Keys all different but one, which has two points one after the other, in
-// increasing order of the key (D = 1) or decreasing (D = -1): by the first
-// component, which no two keys share, so that a key packed into one number
-// (dx * K + dy) has the same order.
+// Keys all different but one, which has two points one after the other (one
+// winner alone), in increasing order of the key (D = 1) or decreasing
+// (D = -1): by the first component, which no two keys share, so that a key
+// packed into one number as dx * K + dy has the same order wherever K is
+// more than 20 MAX_N, the span of the second components (10^9 + 7 and 2^31
+// are; 100000 is not).
 static void sorted(const Args &a) {
   needs("sorted", a, 2);
   ll n = a[0], d = a[1];

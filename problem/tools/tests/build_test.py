@@ -1,13 +1,17 @@
 #!/usr/bin/env python3
 """build_test.py TALLY CXX: the judge package's build, on copies of the
 repository changed as a maintainer changes it: MAX_N in its one place (the
-data follow it, and every document that states the old limit is named with
-its line), a test added (only its sums differ, no document needs an edit),
-a family renamed (its seed word keeps its tests' bytes; a new seed word
-changes them, and the build names those tests), a key added to
-problem.yaml (kept in both trees), a test named by its number in a
-document, and a source in a language no judge here knows. Each runs the
-steps that it needs: data, validate and docs, never the judging.
+data follow it, and every document and submission that states the old
+limit is named with its line), a test added (only its sums differ, no
+document needs an edit), a test renamed and a family renamed (every line of
+the documents, the tests and mistakes.txt that still says the old name is
+named; a family's seed word keeps its tests' bytes, a new one changes them,
+and the build names those tests), a language added (one row of the table
+and a submission), a key added to problem.yaml (kept in both trees), a test
+named by its number in a document, a table of submissions edited by hand,
+words.json broken in each way it can be, the build's usage and help, and a
+source in a language no judge here knows. Each runs the steps that it
+needs: data, validate and docs, never the judging.
 
 Status 77 (skipped) when the suite runs against another build of tally."""
 import concurrent.futures
@@ -24,7 +28,13 @@ if os.environ.get("TALLY_BIN"):
     sys.exit(77)
 TALLY, CXX = os.path.abspath(sys.argv.pop(1)), sys.argv.pop(1)
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
-PARTS = ("problem", "examples", "모범 답안.cpp", "README.md", "README.ko.md", "HACKING.md")
+PARTS = ("problem", "examples", "web", "모범 답안.cpp", "README.md", "README.ko.md", "HACKING.md")
+
+
+def megabytes(b):
+    sys.path.insert(0, os.path.join(ROOT, "problem", "tools"))
+    import model
+    return model.megabytes(b)
 
 
 def slurp(path):
@@ -119,8 +129,16 @@ class Build(unittest.TestCase):
                 readme = slurp(os.path.join(ROOT, "README.md")).split("\n")
                 self.assertEqual(lines, [i for i, l in enumerate(readme, 1) if "200,000<!-- MAX_N -->" in l])
                 self.assertTrue(any(l.startswith("package: error: README.ko.md:") for l in stale), err)
-                self.assertTrue(all("states MAX_N as 200,000" in l or "size of large-longest" in l
+                # The submissions that size something themselves, named before any judging, by their lines.
+                sized = [l for l in self.errors(err) if "/submissions/" in l]
+                self.assertTrue(any("stack_arrays.c:5: states MAX_N as 200000" in l for l in sized), err)
+                self.assertTrue(all("sizes its data for MAX_N itself" in l for l in sized), err)
+                self.assertTrue(all("states MAX_N as 200,000" in l or "size of large-longest" in l or l in sized
                                     for l in self.errors(err)), err)
+                # The size that a description states is the test's own.
+                longest = next(f[:-5] for f in os.listdir(secret) if f.endswith("-large-longest.desc"))
+                size = megabytes(os.path.getsize(os.path.join(secret, longest + ".in")))
+                self.assertIn(f"a point, {size})", " ".join(slurp(os.path.join(secret, longest + ".desc")).split()))
 
     def test_a_test_added(self):
         c = self.copy("added")
@@ -138,6 +156,13 @@ class Build(unittest.TestCase):
         c.edit("problem/tally/data/tests.txt", " far fs", " wide fs", count=2)
         code, out, err, _ = c.build("data")
         self.assertEqual(code, 0, out + err)  # the seed word kept, the same bytes
+        # The documents and tests that still say "(far family" are named, each by its line.
+        code, out, err, _ = c.build("data", "docs")
+        self.assertEqual(code, 1, out + err)
+        errs = self.errors(err)
+        self.assertTrue(errs and all(": names the family far, which gen does not have" in l for l in errs), err)
+        self.assertTrue(any("web/test_check.py:" in l for l in errs), err)
+        self.assertTrue(any("problem/tools/tests/check_test.py:" in l for l in errs), err)
         c.edit("problem/tally/generators/gen.cpp", '{"wide", "far", "TAG N",', '{"wide", "wide", "TAG N",')
         code, out, err, _ = c.build("data")
         self.assertEqual(code, 1, out + err)
@@ -156,15 +181,85 @@ class Build(unittest.TestCase):
             self.assertIn(f"name: {name}\n", y)
             self.assertIn("limits:\n  memory: 1024\n", y)
 
+    def test_a_test_renamed(self):
+        c = self.copy("test-renamed")
+        c.edit("problem/tally/data/tests.txt", "\nlarge-one-ray ", "\nbig-one-ray   ")
+        code, out, err, _ = c.build("data", "docs")
+        self.assertEqual(code, 1, out + err)
+        errs = self.errors(err)
+        said = {re.match(r"package: error: ([^:]+):", l).group(1) for l in errs}
+        # The sums, the mistakes that name it, and every line of the documents that still says it.
+        self.assertIn("problem/tally/data/data.sha256", said, err)
+        self.assertIn("problem/tally/submissions/mistakes.txt", said, err)
+        for doc in ("README.md", "README.ko.md"):
+            lines = slurp(os.path.join(ROOT, doc)).split("\n")
+            says = [i for i, l in enumerate(lines, 1) if "`large-one-ray`" in l]
+            named = re.findall(rf"package: error: {re.escape(doc)}:(\d+): `large-one-ray` is no test", err)
+            self.assertTrue(says, doc)
+            self.assertEqual(sorted({int(n) for n in named}), says, err)
+
+    def test_a_language_added(self):
+        # One row of the table and a submission in it: the build takes it, and the facts carry it.
+        c = self.copy("rust")
+        c.edit("problem/tools/model.py", '    Language("Java", ".java",',
+               '    Language("Rust", ".rs", ("rustc", "-O", "{src}", "-o", "{exe}"), ("{exe}",), ("rustc",), 5,\n'
+               '             packages=("rustc",), opens=r\'File::(?:open|(?P<wcreate>create))\\s*\\(\\s*"(?P<name>[^"]+)"\'),\n'
+               '    Language("Java", ".java",')
+        put(os.path.join(c.src, "submissions", "wrong_answer", "abs_gcd.rs"), "fn main() {}\n")
+        c.edit("problem/tally/submissions/mistakes.txt", "wrong_answer/std_gcd.cpp ",
+               "wrong_answer/abs_gcd.rs axes axis-halves-x\nwrong_answer/std_gcd.cpp ")
+        code, out, err, built = c.build("data")
+        self.assertEqual(code, 0, out + err)
+        self.assertIn('"ext": ".rs"', slurp(os.path.join(built, "bin", "package.json")))
+        self.assertTrue(os.path.exists(os.path.join(built, "tally", "submissions", "wrong_answer", "abs_gcd.rs")))
+
+    def test_a_table_of_submissions_edited_by_hand(self):
+        c = self.copy("table")
+        c.edit("README.ko.md", "| `lines.cpp` |", "| `lines.cpp`, `more.cpp` |")
+        code, out, err, _ = c.build("data", "docs")
+        self.assertEqual(code, 1, out + err)
+        self.assertEqual(len(self.errors(err)), 1, err)
+        self.assertRegex(self.errors(err)[0], r"README\.ko\.md:\d+: the table of wrong_answer is not as "
+                                              r"problem/tally/submissions/mistakes\.txt writes it")
+        p = subprocess.run([sys.executable, os.path.join(c.dir, "problem", "tools", "build.py"), os.path.join(c.dir, "out"),
+                            TALLY, CXX, "docs"], capture_output=True, text=True, env=dict(os.environ, UPDATE_DOCS="1"),
+                           timeout=600, stdin=subprocess.DEVNULL)
+        self.assertEqual(p.returncode, 0, p.stdout + p.stderr)
+        self.assertEqual(slurp(os.path.join(c.dir, "README.ko.md")), slurp(os.path.join(ROOT, "README.ko.md")))
+
+    def test_words_in_both_languages(self):
+        c = self.copy("words")
+        words = os.path.join("problem", "tools", "words.json")
+        c.edit(words, '"ko": "시그널 {sig}"', '"ko": "시그널"')
+        c.edit(words, '"ko": "종료 코드 {rc}"', '"kr": "종료 코드 {rc}"')
+        c.edit(words, '"ko": "{o} MB 초과"', '"ko": "{o}를 넘음"')
+        code, out, err, _ = c.build("data", "docs")
+        self.assertEqual(code, 1, out + err)
+        errs = "\n".join(self.errors(err))
+        self.assertEqual(len(self.errors(err)), 3, err)
+        self.assertIn("check / signal: placeholders differ: en ['sig'], ko []", errs)
+        self.assertIn("check / status: has en, kr: a text in en and in ko", errs)
+        self.assertIn("check / over output: '{o}를': a particle after what is put in depends on it", errs)
+
+    def test_usage_and_help(self):
+        tool = os.path.join(ROOT, "problem", "tools", "build.py")
+        p = subprocess.run([sys.executable, tool, "--help"], capture_output=True, text=True, stdin=subprocess.DEVNULL)
+        self.assertEqual((p.returncode, p.stderr), (0, ""))
+        self.assertIn("UPDATE_SUMS=1", p.stdout)  # all of it, to its last paragraph
+        p = subprocess.run([sys.executable, tool], capture_output=True, text=True, stdin=subprocess.DEVNULL)
+        self.assertEqual(p.returncode, 2)
+        self.assertIn("--help", p.stderr)
+
     def test_documents_name_tests_by_name(self):
         c = self.copy("numbered")
-        c.edit("README.md", "`n-zero`, `n-zero-corner`", "`secret/32-n-zero`, `n-zero-corner`")
+        c.edit("README.md", "signs (`far-signs`,", "signs (`secret/18-far-signs`,")
         c.edit("HACKING.md", "## The judge package\n", "## The judge package\n\nIt holds 1024 MiB.\n")
         code, out, err, _ = c.build("data", "docs")
         self.assertEqual(code, 1, out + err)
         errs = self.errors(err)
         self.assertEqual(len(errs), 2, err)
-        self.assertRegex(errs[0], r"^package: error: README\.md:\d+: secret/32-n-zero: name the test n-zero by its name alone")
+        self.assertRegex(errs[0], r"^package: error: README\.md:\d+: secret/18-far-signs: name the test far-signs by its "
+                                  "name alone")
         self.assertRegex(errs[1], r"^package: error: HACKING\.md:\d+: 1024 MiB is MEMORY: put <!-- MEMORY --> after it")
 
     def test_a_source_no_judge_knows(self):
@@ -174,9 +269,10 @@ class Build(unittest.TestCase):
         code, out, err, _ = c.build("data")
         self.assertEqual(code, 1, out + err)
         errs = self.errors(err)
-        self.assertEqual(len(errs), 2, err)
+        self.assertEqual(len(errs), 3, err)
         self.assertIn("submissions/accepted/noline.py: its first line does not match", errs[0])
         self.assertIn("submissions/wrong_answer/slow.rb: a judge would not know its language", errs[1])
+        self.assertIn("submissions/wrong_answer/slow.rb: has no entry in problem/tally/submissions/mistakes.txt", errs[2])
 
 
 if __name__ == "__main__":

@@ -1,8 +1,8 @@
-/* The plain solution in C, with every array in main, on the stack: 9.6 MB for 200,000 points, over the 8 MB a shell gives, and right on a judge, which gives a program the stack it needs. */
+/* The plain solution in C, with every array in main, on the stack: 9.6 MB for the 200,000 points of MAX_N, over the 8 MB a shell gives, and right on a judge, which gives a program the stack it needs. */
 #include <stdio.h>
 #include <stdlib.h>
 
-#define N 200000
+#define N 200000 /* MAX_N: the arrays are sized for the largest n the package allows */
 
 typedef struct { long long x, y; } key;
 

@@ -1,4 +1,4 @@
-// Too slow: compares every pair of points, O(n^2): right, but far too slow at n = 200000.
+// Too slow: compares every pair of points, O(n^2): right, but far too slow at n = 200000 (MAX_N).
 #include <iostream>
 #include <vector>
 
