@@ -4,7 +4,8 @@
 # standard output and standard error collected, the output up to a limit.
 # The value of this file is the function run(source, limit) -> (status,
 # output, the start of standard error, whether the output passed the limit,
-# the memory in bytes).
+# and 0 for the memory: every run shares this Pyodide's one module, whose
+# memory says nothing of one run's; a run out of memory says MemoryError).
 import io
 import os
 import sys
