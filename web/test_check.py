@@ -152,7 +152,7 @@ def samples_only(d):
     """The package with the samples alone as its tests, as the page holds it: check natively, as the page's."""
     pkg = os.path.join(d, "pkg")
     os.makedirs(os.path.join(pkg, "bin"))
-    for name in ("check", "model.py", "package.json"):
+    for name in ("check", "model.py", "package.json", "words.json"):
         shutil.copy(os.path.join(PACKAGE, "bin", name), os.path.join(pkg, "bin"))
     for name in ("tally", "gen", "validate"):
         os.symlink(os.path.realpath(os.path.join(PACKAGE, "bin", name)), os.path.join(pkg, "bin", name))
