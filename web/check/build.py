@@ -20,6 +20,7 @@ file they count is, the package's facts, and the model answer's native
 time on an instance of MAX_N points (the ratio the page measures is to it).
 """
 import argparse
+import importlib.util
 import json
 import os
 import shutil
@@ -31,8 +32,12 @@ import tempfile
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-SOURCES = ("index.html", "check.css", "ui.js", "compile.js", "checker.js", "runner.js", "wasi.js", "toolchain.js",
-           "fetching.js", "browser.py", "run.py")
+SOURCES = ("check.css", "ui.js", "compile.js", "checker.js", "runner.js", "toolchain.js", "fetching.js", "browser.py",
+           "run.py")
+# web/build.py, which makes tally.html: the parts both pages share (web/shared/), and how a page holds its words.
+_spec = importlib.util.spec_from_file_location("page_build", os.path.join(HERE, "..", "build.py"))
+page_build = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(page_build)
 CLANG = ("bundle.js", "llvm.core.wasm", "llvm.core2.wasm", "llvm.core3.wasm", "llvm.core4.wasm")
 PYODIDE = ("pyodide.mjs", "pyodide.asm.mjs", "pyodide.asm.wasm", "python_stdlib.zip", "pyodide-lock.json")
 # clang's own headers that a wasm32 build never includes: other targets' intrinsics, CUDA, HIP, OpenCL
@@ -131,6 +136,32 @@ def resources(npm_tar, sysroot, libcxx, wasm, out):
 
 # ---- the package and the bench ---------------------------------------------------------
 
+# FOR NOW, until the package's facts carry their table of languages (model.LANGUAGES
+# in bin/package.json, as "languages"): the same table, so that the page can be
+# built and tested before then. Delete this function once the facts have it.
+def languages_until_the_facts_have_them(facts):
+    if "languages" not in facts:
+        facts["languages"] = [
+            {"name": "C++", "ext": ".cpp", "exts": [".cpp", ".cc", ".cxx"], "page": "C++17"},
+            {"name": "C", "ext": ".c", "exts": [".c"], "page": "C"},
+            {"name": "Python 3", "ext": ".py", "exts": [".py"], "page": "Python 3"},
+            {"name": "Java", "ext": ".java", "exts": [".java"], "page": None},
+        ]
+    return facts
+
+
+def index(pkg):
+    """index.html with its words: the sections of the package's words.json
+    that the page shows (its own, "check page", and the verdicts' names), in
+    English where the page is read before its script runs."""
+    with open(os.path.join(pkg, "bin", "words.json"), encoding="utf-8") as f:
+        words = json.load(f)
+    held = {k: words[k] for k in ("check page", "verdicts")}
+    with open(os.path.join(HERE, "index.html"), encoding="utf-8") as f:
+        page = page_build.fill_html(f.read(), words["check page"])
+    return page.replace("@WORDS@", json.dumps(held, ensure_ascii=False).replace("</", "<\\/"))
+
+
 def package_files(pkg, secrets):
     """What check reads of the package, as paths in it: its facts and model,
     the samples (with the secret tests, where asked), each with its answer
@@ -177,14 +208,17 @@ def main():
     pyodide = need(os.path.join(a.npm, "pyodide"), "npm ci has not run")
     facts_path = need(os.path.join(a.package, "bin", "package.json"), "the package's data step has not run")
     with open(facts_path, encoding="utf-8") as f:
-        facts = json.load(f)
+        facts = languages_until_the_facts_have_them(json.load(f))
 
     tmp = a.out + ".tmp"
     shutil.rmtree(tmp, ignore_errors=True)
     os.makedirs(tmp)
     for f in SOURCES:
         shutil.copyfile(os.path.join(HERE, f), os.path.join(tmp, f))
-    shutil.copyfile(os.path.join(HERE, "..", "marks.js"), os.path.join(tmp, "marks.js"))  # tally.html's looks
+    for f in page_build.SHARED:  # the parts that tally.html holds too: words, links, WASI, marks, the plane
+        shutil.copyfile(os.path.join(HERE, "..", f), os.path.join(tmp, os.path.basename(f)))
+    with open(os.path.join(tmp, "index.html"), "w", encoding="utf-8") as f:
+        f.write(index(a.package))
     for f in CLANG:
         place(need(os.path.join(clang, f), "npm ci has not run"), os.path.join(tmp, "clang", f))
     resources(os.path.join(clang, "llvm-resources.tar"), a.wasi_sysroot, a.libcxx, a.wasm,
