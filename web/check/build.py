@@ -15,7 +15,10 @@ The page holds the samples; with --secrets, the secret tests too (for an
 instructor's build, after the exercise). The toolchain's resources are made
 here: @yowasp/clang's own headers and builtins, Debian's wasi-libc and
 libc++ as the sysroot (WASI_SYSROOT, LIBCXX: see --help), judge/ as
-/usr/judge. manifest.json says what the workers fetch and how large each
+/usr/judge. index.html gets its words (the package's words.json: the
+sections "check page" and "verdicts"), and the parts that tally.html holds
+too (web/shared/: words, links, WASI, marks, the plane) are copied beside
+ui.js. manifest.json says what the workers fetch and how large each
 file they count is, the package's facts, and the model answer's native
 time on an instance of MAX_N points (the ratio the page measures is to it).
 """
