@@ -23,6 +23,7 @@ file they count is, the package's facts, and the model answer's native
 time on an instance of MAX_N points (the ratio the page measures is to it).
 """
 import argparse
+import html
 import importlib.util
 import json
 import os
@@ -153,16 +154,27 @@ def languages_until_the_facts_have_them(facts):
     return facts
 
 
-def index(pkg):
-    """index.html with its words: the sections of the package's words.json
+def index(pkg, languages):
+    """index.html with its words, the sections of the package's words.json
     that the page shows (its own, "check page", and the verdicts' names), in
-    English where the page is read before its script runs."""
+    English where the page is read before its script runs; and its list of
+    languages from the package's table: those the page runs (a label in
+    "page"), each the value of its ext, and every extension for the file
+    input."""
     with open(os.path.join(pkg, "bin", "words.json"), encoding="utf-8") as f:
         words = json.load(f)
     held = {k: words[k] for k in ("check page", "verdicts")}
     with open(os.path.join(HERE, "index.html"), encoding="utf-8") as f:
         page = page_build.fill_html(f.read(), words["check page"])
-    return page.replace("@WORDS@", json.dumps(held, ensure_ascii=False).replace("</", "<\\/"))
+    for mark in ("@WORDS@", '<select id="language"></select>', '<input type="file" id="file">'):
+        if mark not in page:
+            fail(f"index.html has no {mark}")
+    esc = lambda t: html.escape(t, quote=True)
+    options = "".join(f'<option value="{esc(l["ext"])}">{esc(l["page"])}</option>' for l in languages if l["page"])
+    accept = ",".join(e for l in languages for e in l["exts"])
+    return (page.replace("@WORDS@", json.dumps(held, ensure_ascii=False).replace("</", "<\\/"))
+            .replace('<select id="language"></select>', f'<select id="language">{options}</select>')
+            .replace('<input type="file" id="file">', f'<input type="file" id="file" accept="{esc(accept)}">'))
 
 
 def package_files(pkg, secrets):
@@ -221,7 +233,7 @@ def main():
     for f in page_build.SHARED:  # the parts that tally.html holds too: words, links, WASI, marks, the plane
         shutil.copyfile(os.path.join(HERE, "..", f), os.path.join(tmp, os.path.basename(f)))
     with open(os.path.join(tmp, "index.html"), "w", encoding="utf-8") as f:
-        f.write(index(a.package))
+        f.write(index(a.package, facts["languages"]))
     for f in CLANG:
         place(need(os.path.join(clang, f), "npm ci has not run"), os.path.join(tmp, "clang", f))
     resources(os.path.join(clang, "llvm-resources.tar"), a.wasi_sysroot, a.libcxx, a.wasm,

@@ -108,10 +108,12 @@ function status(text) {  // check's progress line: as often as the screen is dra
 }
 
 // ---- the languages: the package's table (manifest.facts.languages) ----------------------------
-// Each {name, ext, exts, page}: the page's list shows those with a label
-// (page), a file is of the language of its extension (exts), and the
-// solution's name sent to check ends in the language's ext. A language
-// whose page is null does not run here: the page says so.
+// Each {name, ext, exts, page}: the page's list holds those with a label
+// (page), each the value of its ext, and the file input takes every exts
+// (web/check/build.py writes both into index.html); a file is of the
+// language of its extension, and the solution's name sent to check ends in
+// the language's ext. A language whose page is null does not run here: the
+// page says so.
 const languages = () => manifest.facts.languages;
 const ofFile = (name) => {
   const ext = (name.match(/\.[^.]+$/) || [""])[0].toLowerCase();
@@ -121,12 +123,6 @@ let notRun = null;  // the language of the file opened, where it does not run he
 function notHere() {
   $("java").hidden = !notRun;
   if (notRun) $("java").textContent = w("not here", { name: notRun.name, example: `Main${notRun.ext}` });
-}
-function languageList() {
-  const list = $("language");
-  list.replaceChildren(...languages().filter((l) => l.page).map((l) => Object.assign(document.createElement("option"),
-    { value: l.ext, textContent: l.page })));
-  $("file").accept = languages().flatMap((l) => l.exts).join(",");
 }
 function solutionName() {
   const ext = $("language").value;
@@ -294,9 +290,9 @@ function draw(text) {
   }
   Marks.el("circle", { cx: rx, cy: ry, r: 11, class: "ref" }, svg);
   $("drawn").textContent = n > DRAWN ? w("drawn", { d: DRAWN, n }) : "";
-  const fragment = Link.fragment(new TextEncoder().encode(text), { lang: lang === "ko" ? "ko" : null });
-  $("open-tally").href = `../tally.html${fragment}`;
-  $("open-tally").hidden = !tallyBeside || fragment.length - "#in=".length > 64e3;
+  const bytes = new TextEncoder().encode(text);
+  $("open-tally").href = `../tally.html${Link.fragment(bytes, { lang: lang === "ko" ? "ko" : null })}`;
+  $("open-tally").hidden = !tallyBeside || Link.encode(bytes).length > 64e3;
   const save = $("save");
   if (save.href.startsWith("blob:")) URL.revokeObjectURL(save.href);
   save.href = URL.createObjectURL(new Blob([text], { type: "text/plain" }));
@@ -339,7 +335,6 @@ async function main() {
     return;
   }
   manifest = await (await fetch("manifest.json")).json();
-  languageList();
   words();
   $("secrets").hidden = !manifest.secrets;
   fetch("../tally.html", { method: "HEAD" }).then((r) => { tallyBeside = r.ok; }, () => {});
