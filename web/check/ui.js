@@ -114,14 +114,15 @@ function status(text) {  // check's progress line: as often as the screen is dra
 // language of its extension, and the solution's name sent to check ends in
 // the language's ext. A language whose page is null does not run here: the
 // page says so.
-const languages = () => manifest.facts.languages;
+const languages = () => (manifest ? manifest.facts.languages : []);
 const ofFile = (name) => {
-  const ext = (name.match(/\.[^.]+$/) || [""])[0].toLowerCase();
+  const ext = (name.match(/\.[^.]+$/) || [""])[0];
   return languages().find((l) => l.exts.includes(ext)) || null;
 };
 let notRun = null;  // the language of the file opened, where it does not run here
 function notHere() {
   $("java").hidden = !notRun;
+  // The example names the file as judges name a solution whose class is its name: Main.java.
   if (notRun) $("java").textContent = w("not here", { name: notRun.name, example: `Main${notRun.ext}` });
 }
 function solutionName() {
