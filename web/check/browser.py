@@ -160,7 +160,3 @@ def check_in_page(args, name, source):
     lang = args[args.index("--lang") + 1] if "--lang" in args else "en"
     return status, found("".join(tee.kept), folder, lang)
 
-
-def words():
-    """The verdicts' names, for the page: model.VERDICTS as it is."""
-    return {code: list(names) for code, names in model.VERDICTS.items()}

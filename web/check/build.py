@@ -15,11 +15,16 @@ The page holds the samples; with --secrets, the secret tests too (for an
 instructor's build, after the exercise). The toolchain's resources are made
 here: @yowasp/clang's own headers and builtins, Debian's wasi-libc and
 libc++ as the sysroot (WASI_SYSROOT, LIBCXX: see --help), judge/ as
-/usr/judge. manifest.json says what the workers fetch and how large each
+/usr/judge. index.html gets its words (the package's words.json: the
+sections "check page" and "verdicts"), and the parts that tally.html holds
+too (web/shared/: words, links, WASI, marks, the plane) are copied beside
+ui.js. manifest.json says what the workers fetch and how large each
 file they count is, the package's facts, and the model answer's native
 time on an instance of MAX_N points (the ratio the page measures is to it).
 """
 import argparse
+import html
+import importlib.util
 import json
 import os
 import shutil
@@ -31,8 +36,12 @@ import tempfile
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-SOURCES = ("index.html", "check.css", "ui.js", "compile.js", "checker.js", "runner.js", "wasi.js", "toolchain.js",
-           "fetching.js", "browser.py", "run.py")
+SOURCES = ("check.css", "ui.js", "compile.js", "checker.js", "runner.js", "toolchain.js", "fetching.js", "browser.py",
+           "run.py")
+# web/build.py, which makes tally.html: the parts both pages share (web/shared/), and how a page holds its words.
+_spec = importlib.util.spec_from_file_location("page_build", os.path.join(HERE, "..", "build.py"))
+page_build = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(page_build)
 CLANG = ("bundle.js", "llvm.core.wasm", "llvm.core2.wasm", "llvm.core3.wasm", "llvm.core4.wasm")
 PYODIDE = ("pyodide.mjs", "pyodide.asm.mjs", "pyodide.asm.wasm", "python_stdlib.zip", "pyodide-lock.json")
 # clang's own headers that a wasm32 build never includes: other targets' intrinsics, CUDA, HIP, OpenCL
@@ -131,6 +140,29 @@ def resources(npm_tar, sysroot, libcxx, wasm, out):
 
 # ---- the package and the bench ---------------------------------------------------------
 
+def index(pkg, languages):
+    """index.html with its words, the sections of the package's words.json
+    that the page shows (its own, "check page", and the verdicts' names), in
+    English where the page is read before its script runs; and its list of
+    languages from the package's table: those the page runs (a label in
+    "page"), each the value of its ext, and every extension for the file
+    input."""
+    with open(os.path.join(pkg, "bin", "words.json"), encoding="utf-8") as f:
+        words = json.load(f)
+    held = {k: words[k] for k in ("check page", "verdicts")}
+    with open(os.path.join(HERE, "index.html"), encoding="utf-8") as f:
+        page = page_build.fill_html(f.read(), words["check page"])
+    for mark in ("@WORDS@", '<select id="language"></select>', '<input type="file" id="file">'):
+        if mark not in page:
+            fail(f"index.html has no {mark}")
+    esc = lambda t: html.escape(t, quote=True)
+    options = "".join(f'<option value="{esc(l["ext"])}">{esc(l["page"])}</option>' for l in languages if l["page"])
+    accept = ",".join(e for l in languages for e in l["exts"])
+    return (page.replace("@WORDS@", json.dumps(held, ensure_ascii=False).replace("</", "<\\/"))
+            .replace('<select id="language"></select>', f'<select id="language">{options}</select>')
+            .replace('<input type="file" id="file">', f'<input type="file" id="file" accept="{esc(accept)}">'))
+
+
 def package_files(pkg, secrets):
     """What check reads of the package, as paths in it: its facts and model,
     the samples (with the secret tests, where asked), each with its answer
@@ -184,7 +216,10 @@ def main():
     os.makedirs(tmp)
     for f in SOURCES:
         shutil.copyfile(os.path.join(HERE, f), os.path.join(tmp, f))
-    shutil.copyfile(os.path.join(HERE, "..", "marks.js"), os.path.join(tmp, "marks.js"))  # tally.html's looks
+    for f in page_build.SHARED:  # the parts that tally.html holds too: words, links, WASI, marks, the plane
+        shutil.copyfile(os.path.join(HERE, "..", f), os.path.join(tmp, os.path.basename(f)))
+    with open(os.path.join(tmp, "index.html"), "w", encoding="utf-8") as f:
+        f.write(index(a.package, facts["languages"]))
     for f in CLANG:
         place(need(os.path.join(clang, f), "npm ci has not run"), os.path.join(tmp, "clang", f))
     resources(os.path.join(clang, "llvm-resources.tar"), a.wasi_sysroot, a.libcxx, a.wasm,

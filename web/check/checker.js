@@ -4,15 +4,17 @@
 // compile worker (through the port the page gives) and run by a runner
 // worker of this worker's own, which it terminates at a run's wall bound.
 // From the page:
-//   {type: "load", port}                   -> {type: "loaded", ms, ratio, verdicts, ...}
+//   {type: "load", port}                   -> {type: "loaded", ms, ratio, ...}
 //   {type: "check", id, name, source, args} -> {type: "checked", id, status, found, notes, ...}
 //   {type: "stop"}                          the check under way ends as Ctrl-C ends it
 // and while it works: {type: "progress", file, done} (what has come of
 // Pyodide), {type: "out", text} (check's report, as it prints it),
 // {type: "status", text} (its progress line), {type: "err", text} (a line
 // of its standard error).
-import { run } from "./wasi.js";
+import "./wasi.js";  // web/shared/wasi.js, which tally.html runs the model answer with too: globalThis.Wasi
 import { countFetches } from "./fetching.js";
+
+const { run } = globalThis.Wasi;
 
 const LOAD_BOUND = 180e3;  // ms: Pyodide in a fresh runner, from the browser's cache or the network
 const START = 250;         // ms on top of a run's bound: the message to the runner and back
@@ -182,7 +184,7 @@ async function load(port) {
   measure();
   const all = performance.getEntriesByType("resource");
   return { ms: performance.now() - t0, pyMs, ratio, scale, network: all.reduce((s, e) => s + e.transferSize, 0),
-           bytes: all.reduce((s, e) => s + e.decodedBodySize, 0), verdicts: glue.words().toJs({ dict_converter: Object.fromEntries }),
+           bytes: all.reduce((s, e) => s + e.decodedBodySize, 0),
            jspi: typeof WebAssembly.Suspending === "function", secrets: manifest.secrets };
 }
 

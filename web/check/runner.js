@@ -7,8 +7,9 @@
 // each answered by {id, status, trap, out, err, over, ms, memory, dead}:
 // dead where this worker cannot run again (Pyodide failed), so that its owner
 // makes another.
-import { run } from "./wasi.js";
+import "./wasi.js";  // web/shared/wasi.js, which tally.html runs the model answer with too: globalThis.Wasi
 
+const { run } = globalThis.Wasi;
 let py = null, pyRun = null, input = new Uint8Array(0), at = 0;
 
 async function loadPython() {

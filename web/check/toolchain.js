@@ -6,6 +6,9 @@
 // headers and builtins as /usr, Debian's wasi-libc and libc++ as the sysroot
 // /usr/sys (built with optimization, where the package's own libc++ is not: it
 // reads input four times slower), and the judge's extras as /usr/judge.
+// The solutions that the compile worker builds, by their extension; any other
+// that the page runs (Python) is run as it is.
+export const COMPILED = [".c", ".cpp"];
 export const STACK_BYTES = 64 << 20;  // a judge's stack is as large as the memory; 64 MiB holds the arrays of a main
 
 // clang's arguments for a solution in `file` (C or C++), out: the module made,
@@ -57,17 +60,18 @@ export function uses(src) {
 }
 
 // What explains a failed build in a student's terms, from the compiler's and
-// the linker's words: a list of [word, ...arguments] for the page.
+// the linker's words: a list of [word, values] for the page (its words, the
+// section "check page" of words.json, with their placeholders' values).
 export function explain(log) {
   const notes = [];
   if (/cannot use '(throw|try)' with exceptions disabled|undefined symbol: __cxa_(throw|allocate_exception)/.test(log))
-    notes.push(["exceptions"]);
+    notes.push(["exceptions", {}]);
   if (/<(thread|future|shared_mutex|barrier|latch|semaphore|stop_token)> is not supported on this single threaded system/.test(log) ||
       /undefined symbol: pthread_|'pthread\.h' file not found|'threads\.h' file not found/.test(log))
-    notes.push(["threads"]);
-  if (/'(ext\/pb_ds\/[^']*|bits\/extc\+\+\.h|ext\/[^']*)' file not found/.test(log)) notes.push(["gnu"]);
-  if (/'(conio\.h|windows\.h)' file not found/.test(log)) notes.push(["windows"]);
+    notes.push(["threads", {}]);
+  if (/'(ext\/pb_ds\/[^']*|bits\/extc\+\+\.h|ext\/[^']*)' file not found/.test(log)) notes.push(["gnu", {}]);
+  if (/'(conio\.h|windows\.h)' file not found/.test(log)) notes.push(["windows", {}]);
   const undef = [...log.matchAll(/undefined symbol: (\S+)/g)].map((m) => m[1]).filter((s) => !/^(__cxa_|pthread_)/.test(s));
-  if (undef.length) notes.push(["undefined", [...new Set(undef)].join(", ")]);
+  if (undef.length) notes.push(["undefined", { names: [...new Set(undef)].join(", ") }]);
   return notes;
 }

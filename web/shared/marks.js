@@ -1,10 +1,10 @@
-// A key's look, for both pages (tally.html holds this file before page.js,
-// check/ loads it before ui.js): 6 colours of at least 3:1 on white (WCAG
+// A key's look, for both pages: 6 colours of at least 3:1 on white (WCAG
 // 1.4.11; black is kept for the reference point), 6 shapes, filled and then
 // open, so that the j-th key, j < 72, looks its own.
-"use strict";
-
-const Marks = (() => {
+// A shared part (web/shared/): a classic script in tally.html and in check/
+// (globalThis.Marks), a module in Node.
+(function (root) {
+  "use strict";
   const NS = "http://www.w3.org/2000/svg";
   const COLOURS = ["#0072B2", "#D55E00", "#009E73", "#CC79A7", "#9A6700", "#6A3D9A"];
   const SHAPES = ["circle", "square", "up", "diamond", "down", "pentagon"];  // then the same, open
@@ -29,5 +29,7 @@ const Marks = (() => {
   }
   // The look of the j-th key.
   const look = (j) => ({ colour: COLOURS[j % 6], shape: SHAPES[Math.floor(j / 6) % 6], open: Math.floor(j / 36) % 2 === 1 });
-  return { el, shape, look };
-})();
+  const Marks = { el, shape, look };
+  if (typeof module === "object" && module.exports) module.exports = Marks;
+  else root.Marks = Marks;
+})(globalThis);
