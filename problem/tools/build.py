@@ -441,7 +441,7 @@ def step_validate(b):
 
 # ---- docs: the limits the documents state, the tests they name, the tables -------------------
 
-TABLE = re.compile(r"<!-- mistakes (wrong_answer|time_limit_exceeded) -->")
+TABLE = re.compile(r"^<!-- mistakes (wrong_answer|time_limit_exceeded) -->$")  # a line of its own
 
 
 def doc_lang(doc):
@@ -533,7 +533,7 @@ def stated(b):
 # builds of .ci/toolchains and fuzz/run, a target, an attribute, an input.
 OTHER_NAMES = {"fonts-nanum", "python3-yaml", "python3-selenium", "gnuplot-nox", "default-jdk-headless", "wasi-libc",
                "libc++-dev-wasm32", "chromium-driver", "axe-core", "tally-small", "tally-asan", "judge-package",
-               "aria-hidden", "small-65", "small-128", "libc++-65", "libc++-65-asan", "libc++-asan", "test-posix"}
+               "small-65", "small-128", "libc++-65", "libc++-65-asan", "libc++-asan", "test-posix"}
 # The tests' sources that name tests and families in their strings.
 TEST_SOURCES = ("problem/tools/tests/check_test.py", "problem/tools/tests/build_test.py", "web/test_check.py",
                 "web/test_page.py")
@@ -562,7 +562,8 @@ def check_names(b, where, text, code=False):
     if not code:
         for m in HYPHENED.finditer(text):
             found += 1
-            if m.group(1) not in tests | b.families | subs | OTHER_NAMES:
+            attribute = m.group(1).startswith(("aria-", "data-"))  # HTML's, as the pages' documents name them
+            if m.group(1) not in tests | b.families | subs | OTHER_NAMES and not attribute:
                 b.report.error(where, f"`{m.group(1)}` is no test or family of the package (data/tests.txt, gen "
                                       "--families): renamed? (build.py's OTHER_NAMES holds the documents' other names)",
                                later=True)
