@@ -214,7 +214,7 @@ def step_data(b):
             os.remove(link)
         os.symlink(b.tally, link)
     model.write_facts(os.path.join(b.bin, "package.json"), time=b.time, memory=b.memory,
-                      output=model.OUTPUT_MIB, limits=b.limits, languages=[l.facts() for l in model.LANGUAGES])
+                      output=model.OUTPUT_MIB, limits=b.limits, languages=[l.facts() for l in model.LANGUAGES], judges=list(model.JUDGES), judge=model.JUDGE)
 
     # The tree: metadata with the English name, the statement with the limits
     # put in, the picture, the submissions and the model answer under an ASCII name.

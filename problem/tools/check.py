@@ -34,6 +34,7 @@ tests follow the package's rules), 1 rejected, 2 a usage error.
 """
 import argparse
 import collections
+import concurrent.futures
 import io
 import math
 import os
@@ -80,8 +81,8 @@ class Session:
     the bounds of its data. Everything that needs one of them is given the
     session."""
 
-    def __init__(self, lang="en", platform=None, margin=1.0):
-        self.lang, self.margin = lang, margin
+    def __init__(self, lang="en", platform=None, margin=1.0, judge=model.JUDGE):
+        self.lang, self.margin, self.judge = lang, margin, judge
         self.platform = platform or Native()
         self.progress = Progress()
         self.time, self.memory, self.output = 0.0, 0, model.OUTPUT_MIB << 20
@@ -100,6 +101,9 @@ class Session:
 
     def verdict(self, code):
         return model.WORDS["verdicts"][code][self.lang]
+
+    def judge_name(self, key=None):
+        return model.WORDS["judges"][key or self.judge][self.lang]
 
     def size(self, b):
         """A size as the report gives it: 4.6 MB, 352 kB, 929 bytes."""
@@ -229,6 +233,7 @@ class Solution:
 
     def __init__(self, s, source, cmd, work):
         self.work = work
+        self.lang = None
         self.heap = False
         self.compile_error = None
         self.opens = []  # (name, line, "reads" or "writes"): the files it opens, which a judge does not give it
@@ -254,7 +259,8 @@ class Solution:
                  "main": os.path.splitext(os.path.basename(src))[0], "python": sys.executable or "python3",
                  "memory": s.memory}
         os.mkdir(where["dir"])
-        build, self.argv = lang.argv(lang.build, **where), lang.argv(lang.run, **where)
+        build, self.argv = lang.argv(lang.build, s.judge, **where), lang.argv(lang.run, s.judge, **where)
+        self.where = where
         rc, log = s.platform.build(s, lang, build, source)
         if rc != 0:
             lines = [shorten(l, 160) for l in log.splitlines() if l.strip()]
@@ -262,6 +268,7 @@ class Solution:
         else:
             self.opens = opened_files(s, lang, src, where)
         self.stdio_guard = lang.compiled is not None  # C and C++: #ifndef ONLINE_JUDGE keeps such a call out
+        self.src = src
 
     def run(self, s, input_path):
         """Runs on one input, as the platform runs it, and says how it ended.
@@ -345,6 +352,18 @@ class Native:
         p = subprocess.run(argv, stdin=subprocess.DEVNULL, capture_output=True, text=True, errors="replace")
         return p.returncode, p.stdout
 
+    def syntax(self, lang, builds, source):
+        """Whether each of several builds takes the source, argv by argv (a
+        judge's build as far as its compiler goes): [(status, the compiler's
+        words)], side by side; None where this platform cannot tell."""
+        def one(argv):
+            if shutil.which(argv[0]) is None and argv[0] != sys.executable:
+                return None
+            p = subprocess.run(argv, stdin=subprocess.DEVNULL, capture_output=True, text=True, errors="replace")
+            return p.returncode, p.stderr + p.stdout
+        with concurrent.futures.ThreadPoolExecutor(max(1, len(builds))) as pool:
+            return list(pool.map(one, builds))
+
     def execute(self, s, sol, input_path, room=1):
         """One Run on one input with `room` times the memory limit, stopped at
         the session's margin times the time limit; the time is taken where the
@@ -397,14 +416,14 @@ class Native:
         return Run(None if rc < 0 else rc, signal.Signals(-rc).name if rc < 0 else None, took, out, err, peak)
 
 
-def source_lines(s, lang, src, where):
+def source_lines(s, lang, src, where, judge=None):
     """The source's lines as the language's `opens` is matched against them,
     each (its line number, its text): C and C++ as their compiler reads them,
     with ONLINE_JUDGE defined, so that a call inside #ifndef ONLINE_JUDGE is
     gone, and only the lines of the source itself; any other language with
     its comments blanked. None where the source cannot be read so."""
     if lang.compiled is not None:
-        rc, text = s.platform.preprocess(lang, lang.argv(lang.compiled, **where), src)
+        rc, text = s.platform.preprocess(lang, lang.argv(lang.compiled, judge or s.judge, **where), src)
         if rc != 0:
             return None
         lines, mine, n = [], False, 0
@@ -436,12 +455,12 @@ def source_lines(s, lang, src, where):
     return list(enumerate(rows, 1))
 
 
-def opened_files(s, lang, src, where):
+def opened_files(s, lang, src, where, judge=None):
     """The files that a source opens by a name written in it, and that are not
     there when a judge runs it (a relative name, in an empty folder): (name,
     line, "reads" or "writes"), found by the language's pattern `opens`."""
     found = []
-    for n, line in source_lines(s, lang, src, where) or ():
+    for n, line in source_lines(s, lang, src, where, judge) or ():
         for call in lang.opens.finditer(line):
             writes = any(v is not None for k, v in call.groupdict().items() if k.startswith("w"))
             found.append((call.group("name"), n, "writes" if writes else "reads"))
@@ -710,6 +729,64 @@ def report_wrong(s, a, sol, oracle, text, test, started):
     draw_hint(s, out, small)
 
 
+# ---- other judges ---------------------------------------------------------------
+
+def judges_by(s, keys):
+    return s.t("and", a=", ".join(s.judge_name(k) for k in keys[:-1]), b=s.judge_name(keys[-1])) \
+        if len(keys) > 1 else s.judge_name(keys[0])
+
+
+def tell_judges(s, sol):
+    """Where the solution's verdict depends on its judge, what each other
+    judge does with it: a source that a judge's compiler refuses (another
+    standard, another Python) or takes where this one refused it, a source
+    that opens a file on a judge that does not define ONLINE_JUDGE, a call
+    of Python's library newer than a judge's Python."""
+    lang, notes = sol.lang, []
+    others = [k for k in model.JUDGES if k != s.judge]
+    # The build, on each judge: C and C++ as far as the compiler goes, Python's syntax as its version reads it.
+    which = lang.syntax or (lang.build if lang.comments == "python" else None)
+    if which is not None:
+        done = s.platform.syntax(lang, [lang.argv(which, k, **sol.where) for k in others], sol.src)
+        mine = sol.compile_error is None
+        for k, got in zip(others, done or ()):
+            if got is None or (got[0] == 0) == mine:
+                continue
+            j = lang.judges[k]
+            if mine:
+                line = next((shorten(l.strip().replace(sol.src, os.path.basename(sol.src)), 120)
+                             for l in got[1].splitlines() if "error" in l.lower()), "")
+                notes.append(s.t("judge refuses", judge=s.judge_name(k), build=j.name, line=line))
+            else:
+                notes.append(s.t("judge takes", judge=s.judge_name(k), build=j.name))
+    # ONLINE_JUDGE: the files it opens on the judges that define it and on those that do not.
+    if lang.compiled is not None and sol.compile_error is None and "ONLINE_JUDGE" in open(sol.src, errors="replace").read():
+        here = {f for f, _, _ in sol.opens}
+        for defined in (True, False):
+            ks = [k for k in others if lang.judges[k].defines("ONLINE_JUDGE") == defined and
+                  lang.judges[k].defines("ONLINE_JUDGE") != lang.judges[s.judge].defines("ONLINE_JUDGE")]
+            if not ks:
+                continue
+            there = opened_files(s, lang, sol.src, sol.where, ks[0])
+            if {f for f, _, _ in there} != here:
+                files = ", ".join(s.t("opened", name=f, line=line, how=s.t(how)) for f, line, how in there)
+                notes.append(s.t("judge opens" if there else "judge reads", judges=judges_by(s, ks), files=files,
+                                 example=ks[0]))
+    # Python's library: a call newer than a judge's Python.
+    if lang.comments == "python":
+        rows = source_lines(s, lang, sol.src, sol.where) or ()
+        for pattern, version, what in model.PYTHON_NEWER:
+            at = next((n for n, l in rows if re.search(pattern, l)), None)
+            old = [k for k in model.JUDGES if (lang.judges[k].version or (9, 9)) < version]
+            if at is not None and old:
+                notes.append(s.t("judge python", what=what, line=at, version=".".join(map(str, version)),
+                                 judges=judges_by(s, old)))
+    if notes:
+        print("\n" + s.t("judges", judge=s.judge_name()))
+        for n in notes:
+            print(wrap(n, indent="  ").replace("  ", "- ", 1))
+
+
 # ---- the tests and their design --------------------------------------------------
 
 def describe(s, test):
@@ -889,6 +966,8 @@ def parser():
     ap.add_argument("--random", type=int, default=0, metavar="N",
                     help="where every test passes, try N small instances of every generator family")
     ap.add_argument("--lang", choices=("en", "ko"), help="the language of the report (default: the locale's)")
+    ap.add_argument("--judge", choices=tuple(model.JUDGES), default=model.JUDGE,
+                    help=f"build and run as this judge does (default: {model.JUDGE}, the package's)")
     ap.add_argument("--tests", action="store_true", help="list the tests and the bounds they reach")
     ap.add_argument("--report", metavar="FILE", help="also write a line per test, tab-separated, to FILE")
     ap.add_argument("--no-shrink", action="store_true", help="judge only: shrink nothing")
@@ -901,7 +980,7 @@ def parser():
 def main(argv=None, platform=None):
     """check with argv (else the command line's), on the platform (else this machine's): its exit status."""
     a = parser().parse_args(argv)
-    s = Session(a.lang or ("ko" if korean_locale() else "en"), platform, a.margin)
+    s = Session(a.lang or ("ko" if korean_locale() else "en"), platform, a.margin, a.judge)
     for path in BIN.values():
         if not os.access(path, os.X_OK) or not os.path.isdir(TREE):
             usage(s.t("not built", path=path))
@@ -930,8 +1009,17 @@ def main(argv=None, platform=None):
 
 
 def run(s, a, work):
-    started = time.monotonic()
+    """The check of the solution, then, where its verdict would be another
+    on another judge, what that judge does with it."""
     sol = Solution(s, a.solution, a.cmd, work)
+    status = judged(s, a, sol, work)
+    if not a.no_shrink and sol.lang is not None:
+        tell_judges(s, sol)
+    return status
+
+
+def judged(s, a, sol, work):
+    started = time.monotonic()
     report = open(a.report, "w") if a.report else None
     print(s.t("head", name=sol.name, t=s.secs(s.time), m=s.memory, o=s.output >> 20))
     if sol.compile_error:
@@ -969,7 +1057,14 @@ def run(s, a, work):
           + (s.t("rejected by", k=rejected) if a.all else ""))
     if sol.opens and v.code in ("WA", "RTE"):  # its answers are not its own: no counterexample
         files = ", ".join(s.t("opened", name=f, line=line, how=s.t(how)) for f, line, how in sol.opens)
-        print(wrap(s.t("opens", files=files) + " " + s.t("guard" if sol.stdio_guard else "streams"), indent=""))
+        if not sol.stdio_guard:
+            advice = s.t("streams")
+        elif sol.lang.judges[s.judge].defines("ONLINE_JUDGE"):
+            advice = s.t("guard", judge=s.judge_name())
+        else:
+            define = [k for k in model.JUDGES if sol.lang.judges[k].defines("ONLINE_JUDGE")]
+            advice = s.t("no guard", judge=s.judge_name(), others=judges_by(s, define), example=define[0])
+        print(wrap(s.t("opens", files=files) + " " + advice, indent=""))
         return 1
     if a.no_shrink:
         return 1

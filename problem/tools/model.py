@@ -257,6 +257,30 @@ JAVA_OPENS = (r'\bnew\s+(?:(?P<wclass>FileWriter|FileOutputStream|PrintWriter|Pr
               r'FileInputStream|RandomAccessFile)\s*\(\s*"(?P<name>[^"\\]+)"')
 
 
+# The judges a student is judged by, as --judge names them. The package is
+# made for DOMjudge and Kattis; DOMjudge judges it with the package's own
+# limits, so it is check's judge unless another is named. Each language's
+# row says how each judge builds it, and where that was read.
+# Their names, as a report says them, are words.json's (section "judges").
+JUDGES = ("domjudge", "kattis", "baekjoon", "codeforces")
+JUDGE = "domjudge"
+
+
+class Judged:
+    """How one judge builds a language: `flags`, put into the build where it
+    says {flags} (the standard, and the macros the judge defines, such as
+    ONLINE_JUDGE); `version`, the language's version there, where check can
+    hold a source to it (Python's syntax and library); `name`, the judge's
+    name for it; `read`, where these facts are published, as they read
+    when this row was written."""
+
+    def __init__(self, name, flags=(), version=None, read=""):
+        self.name, self.flags, self.version, self.read = name, tuple(flags), version, read
+
+    def defines(self, macro):
+        return any(f == f"-D{macro}" or f.startswith(f"-D{macro}=") for f in self.flags)
+
+
 class Language:
     """How a judge builds and runs a source of one kind, as check does, and
     what the other tools need to know of it. One row of LANGUAGES each:
@@ -266,7 +290,9 @@ class Language:
     build, run  the commands: {src} the source, {exe} the program built,
                 {dir} a folder of the build's own, {main} the source's name
                 without its extension, {python} this Python, {memory} the
-                memory limit in MiB
+                memory limit in MiB, {flags} the judge's flags (words of
+                their own), {version} the judge's version of the language
+    judges      how each judge of JUDGES builds it (a Judged each)
     tools       the programs that the build and the run need;
                 `packages`, the Debian packages that give them
     share       an accepted solution may take 1/share of the time limit at most
@@ -276,8 +302,10 @@ class Language:
     first_line  a pattern its first line must match, where a judge knows the
                 language by it
     compiled    how to get the source as the compiler reads it, where a
-                preprocessor drops parts of it (C and C++, with ONLINE_JUDGE
-                defined), so that check finds the files it still opens
+                preprocessor drops parts of it (C and C++, with the judge's
+                macros), so that check finds the files it still opens;
+                `syntax`, how to build it only far enough to know whether a
+                judge's compiler takes it
     opens       the pattern of a call that opens a file by a name written in
                 the source (see C_OPENS); `comments`, how comments are written
                 ("c": // and /* */, "python"), so that a call in one is not counted
@@ -286,45 +314,94 @@ class Language:
                 lacks there (keys of words.json's "check page")
     example     a file name for the examples of the help"""
 
-    def __init__(self, name, ext, build, run, tools, share, *, packages, opens, comments="c", aliases=(), heap=False,
-                 first_line=None, compiled=None, page=None, lacks=(), example=None):
+    def __init__(self, name, ext, build, run, tools, share, *, packages, opens, judges, comments="c", aliases=(),
+                 heap=False, first_line=None, compiled=None, syntax=None, page=None, lacks=(), example=None):
         self.name, self.ext, self.aliases, self.build, self.run = name, ext, tuple(aliases), build, run
         self.tools, self.packages, self.share, self.heap = tools, packages, share, heap
         self.first_line, self.compiled, self.opens, self.comments = first_line, compiled, re.compile(opens), comments
-        self.page, self.lacks, self.example = page, lacks, example or "solution" + ext
+        self.syntax, self.page, self.lacks, self.example = syntax, page, lacks, example or "solution" + ext
+        self.judges = judges
+        if set(judges) != set(JUDGES):
+            raise ValueError(f"{name}: the judges {sorted(judges)}, not {sorted(JUDGES)}")
 
     @property
     def exts(self):
         return (self.ext,) + self.aliases
 
-    def argv(self, which, **where):
-        return [w.format(**where) for w in which]
+    def argv(self, which, judge=JUDGE, **where):
+        """A command of the row with its words put in, as `judge` builds it:
+        the word {flags} becomes the judge's flags, none or several words."""
+        j = self.judges[judge]
+        v = ".".join(map(str, j.version)) if j.version else ""
+        major, minor = (j.version or (3, 0))[:2]
+        out = []
+        for w in which:
+            out += list(j.flags) if w == "{flags}" else [w.format(version=v, major=major, minor=minor, **where)]
+        return out
 
     def facts(self):
-        """What the page needs of it, as package.json holds it."""
+        """What the page needs of it, as package.json holds it: how each judge builds it, too."""
         return {"name": self.name, "ext": self.ext, "exts": list(self.exts), "page": self.page and self.page[0],
-                "lacks": list(self.lacks), "example": self.example}
+                "lacks": list(self.lacks), "example": self.example,
+                "judges": {k: {"name": j.name, "flags": list(j.flags), "version": list(j.version or ()) or None,
+                               "read": j.read} for k, j in self.judges.items()}}
 
 
-# C and C++ are compiled with ONLINE_JUDGE defined, as Codeforces and Korean
-# judges (Baekjoon) compile them, so that a solution may keep its
-# `#ifndef ONLINE_JUDGE freopen("input.txt", "r", stdin); #endif`.
+# What each judge's page of languages says (DOMjudge: its default compile
+# scripts, which an administrator may change). Baekjoon and Codeforces define
+# ONLINE_JUDGE, so that a solution may keep its `#ifndef ONLINE_JUDGE
+# freopen("input.txt", "r", stdin); #endif`; DOMjudge and Kattis do not.
+DOMJUDGE = "DOMjudge's default compile scripts (jury interface: Executables)"
+KATTIS = "https://open.kattis.com/languages"
+BAEKJOON = "https://www.acmicpc.net/help/language"
+CODEFORCES = "https://codeforces.com (the languages of its submit form)"
 LANGUAGES = (
-    Language("C++", ".cpp", ("g++", "-std=c++17", "-O2", "-DONLINE_JUDGE", "{src}", "-o", "{exe}"), ("{exe}",),
-             ("g++",), 5, packages=("g++",), aliases=(".cc", ".cxx"), opens=C_OPENS,
-             compiled=("g++", "-std=c++17", "-DONLINE_JUDGE", "-E", "{src}"), page=("C++17", "clang"),
-             lacks=("exceptions", "threads", "gnu")),
-    Language("C", ".c", ("gcc", "-O2", "-DONLINE_JUDGE", "{src}", "-o", "{exe}", "-lm"), ("{exe}",), ("gcc",), 5,
-             packages=("gcc",), opens=C_OPENS, compiled=("gcc", "-DONLINE_JUDGE", "-E", "{src}"), page=("C", "clang"),
-             lacks=("threads",)),
-    # Python compiles nothing: its syntax is checked, so that an error is a compile error as a judge's.
+    Language("C++", ".cpp", ("g++", "{flags}", "-O2", "{src}", "-o", "{exe}"), ("{exe}",), ("g++",), 5,
+             packages=("g++",), aliases=(".cc", ".cxx"), opens=C_OPENS,
+             compiled=("g++", "{flags}", "-E", "{src}"), syntax=("g++", "{flags}", "-fsyntax-only", "{src}"),
+             page=("C++17", "clang"), lacks=("exceptions", "threads", "gnu"),
+             judges={"domjudge": Judged("gnu++17, g++'s own", ("-std=gnu++17",), read=DOMJUDGE),
+                     "kattis": Judged("gnu++23", ("-std=gnu++23",), read=KATTIS),
+                     "baekjoon": Judged("C++17, gnu++17", ("-std=gnu++17", "-DONLINE_JUDGE", "-DBOJ"), read=BAEKJOON),
+                     "codeforces": Judged("GNU G++17, c++17", ("-std=c++17", "-DONLINE_JUDGE"), read=CODEFORCES)}),
+    Language("C", ".c", ("gcc", "{flags}", "-O2", "{src}", "-o", "{exe}", "-lm"), ("{exe}",), ("gcc",), 5,
+             packages=("gcc",), opens=C_OPENS, compiled=("gcc", "{flags}", "-E", "{src}"),
+             syntax=("gcc", "{flags}", "-fsyntax-only", "{src}"), page=("C", "clang"), lacks=("threads",),
+             judges={"domjudge": Judged("gnu17, gcc's own", ("-std=gnu17",), read=DOMJUDGE),
+                     "kattis": Judged("gnu11", ("-std=gnu11",), read=KATTIS),
+                     "baekjoon": Judged("C11, gnu11", ("-std=gnu11", "-DONLINE_JUDGE", "-DBOJ"), read=BAEKJOON),
+                     "codeforces": Judged("GNU GCC C11, c11", ("-std=c11", "-DONLINE_JUDGE"), read=CODEFORCES)}),
+    # Python compiles nothing: its syntax is checked, as the judge's version
+    # reads it, so that an error is a compile error as a judge's.
     Language("Python 3", ".py",
-             ("{python}", "-c", "import ast, sys; ast.parse(open(sys.argv[1], 'rb').read(), sys.argv[1])", "{src}"),
+             ("{python}", "-c", "import ast, sys; ast.parse(open(sys.argv[1], 'rb').read(), sys.argv[1], "
+              "feature_version=({major}, {minor}))", "{src}"),
              ("python3", "{src}"), ("python3",), 2, packages=("python3",), opens=PY_OPENS, comments="python",
-             first_line=r"#!.*python3", page=("Python 3", "python")),
-    Language("Java", ".java", ("javac", "-encoding", "UTF-8", "-d", "{dir}", "{src}"),
+             first_line=r"#!.*python3", page=("Python 3", "python"),
+             judges={"domjudge": Judged("PyPy 3.9", version=(3, 9), read=DOMJUDGE),
+                     "kattis": Judged("PyPy 3.9", version=(3, 9), read=KATTIS),
+                     "baekjoon": Judged("Python 3.11", version=(3, 11), read=BAEKJOON),
+                     "codeforces": Judged("Python 3.8", version=(3, 8), read=CODEFORCES)}),
+    Language("Java", ".java", ("javac", "{flags}", "-encoding", "UTF-8", "-d", "{dir}", "{src}"),
              ("java", "-Xmx{memory}m", "-Xss64m", "-cp", "{dir}", "{main}"), ("javac", "java"), 2,
-             packages=("default-jdk-headless",), opens=JAVA_OPENS, heap=True, example="Main.java"),
+             packages=("default-jdk-headless",), opens=JAVA_OPENS, heap=True, example="Main.java",
+             judges={"domjudge": Judged("Java", read=DOMJUDGE), "kattis": Judged("Java", read=KATTIS),
+                     "baekjoon": Judged("Java 11", ("--release", "11"), read=BAEKJOON),
+                     "codeforces": Judged("Java", read=CODEFORCES)}),
+)
+
+
+# Calls of Python's library that a judge's older Python lacks: a pattern of
+# the call, the version that has it first, and how to say it.
+PYTHON_NEWER = (
+    (r"\bmath\.(?:isqrt|prod|comb|perm|dist)\(", (3, 8), "math.isqrt, math.prod, math.comb"),
+    (r"\bmath\.lcm\(|\bmath\.gcd\([^()]*,[^()]*,", (3, 9), "math.lcm, math.gcd of three or more"),
+    (r"\.removeprefix\(|\.removesuffix\(|\bfunctools\.cache\b|\bfrom functools import .*\bcache\b", (3, 9),
+     "str.removeprefix, functools.cache"),
+    (r"\.bit_count\(|\bpairwise\(", (3, 10), "int.bit_count, itertools.pairwise"),
+    (r"\bbisect(?:_left|_right)?\([^)]*\bkey=", (3, 10), "bisect with key="),
+    (r"\bset_int_max_str_digits\(", (3, 11), "sys.set_int_max_str_digits"),
+    (r"\bbatched\(", (3, 12), "itertools.batched"),
 )
 
 

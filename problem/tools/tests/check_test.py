@@ -69,8 +69,8 @@ def built(src, d):
     where = {"src": src, "exe": os.path.join(d, name + ".bin"), "dir": os.path.join(d, name + ".classes"),
              "main": name, "python": sys.executable, "memory": MEMORY}
     os.makedirs(where["dir"], exist_ok=True)
-    subprocess.run(lang.argv(lang.build, **where), check=True)
-    return lang.argv(lang.run, **where)
+    subprocess.run(lang.argv(lang.build, model.JUDGE, **where), check=True)
+    return lang.argv(lang.run, model.JUDGE, **where)
 
 
 class Scratch(unittest.TestCase):
