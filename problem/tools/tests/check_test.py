@@ -296,23 +296,32 @@ class Verdicts(Scratch):
         self.assertIn("an array or a buffer smaller than the input", words)
 
     def test_files_that_a_judge_does_not_give(self):
-        # Right, but for a freopen of input.txt: inside #ifndef ONLINE_JUDGE it is accepted, as by
-        # judges that define it; outside, it is told plainly, with no counterexample.
+        # Right, but for a freopen of input.txt: inside #ifndef ONLINE_JUDGE it is accepted by the judges
+        # that define it, and rejected by those that do not, DOMjudge among them, check's own judge;
+        # outside, it is told plainly, with no counterexample.
         plain = slurp(os.path.join(SUBS, "accepted", "plain.cpp")).replace("#include <iostream>",
                                                                            "#include <cstdio>\n#include <iostream>")
         at = plain.split("\n").index("int main() {") + 2  # the line of the freopen
         call = "  freopen(\"input.txt\", \"r\", stdin);\n"
         opened = plain.replace("int main() {\n", "int main() {\n" + call)
         guarded = opened.replace(call, "#ifndef ONLINE_JUDGE\n" + call + "#endif\n")
-        code, stdout, stderr = check(self.source("guarded.cpp", guarded))
-        self.assertEqual(code, 0, stdout + stderr)
-        self.assertIn("accepted: every test", stdout)
+        for judge in ("baekjoon", "codeforces"):
+            code, stdout, stderr = check(self.source("guarded.cpp", guarded), "--judge", judge)
+            self.assertEqual(code, 0, stdout + stderr)
+            self.assertIn("accepted: every test", stdout)
+            self.assertIn("On DOMjudge and Kattis, which do not define ONLINE_JUDGE, it opens files that no judge "
+                          f"gives: input.txt (line {at + 1}, read).", " ".join(stdout.split()))
+        words = " ".join(self.verdict("guarded.cpp", guarded).split())
+        self.assertIn(f"opens files that a judge does not give it: input.txt (line {at + 1}, read)", words)
+        self.assertIn("DOMjudge does not define ONLINE_JUDGE, so a call between #ifndef ONLINE_JUDGE and #endif is "
+                      "made there too", words)
+        self.assertIn("On Baekjoon and Codeforces, which define ONLINE_JUDGE, it reads standard input instead", words)
         for args, want, shown in (([], f"opens files that a judge does not give it: input.txt (line {at}, read)",
                                    "The instance"),
                                   (["--lang", "ko"], f"채점 시스템이 주지 않는 파일을 엽니다: input.txt({at}번째 줄, 읽기)",
                                    "반례 (채점")):
             with self.subTest(args):
-                words = " ".join(self.verdict("opened.cpp", opened, *args).split())
+                words = " ".join(self.verdict("opened.cpp", opened, "--judge", "baekjoon", *args).split())
                 self.assertIn(want, words)
                 self.assertIn("#ifndef ONLINE_JUDGE", words)
                 self.assertNotIn(shown, words)  # no counterexample
@@ -376,6 +385,49 @@ class Verdicts(Scratch):
                 self.assertEqual(len(stderr.splitlines()), 1, stderr)
                 self.assertIn(want, stderr)
                 self.assertTrue(stderr.startswith("check: "), stderr)
+
+
+class Judges(Scratch):
+    """A verdict that depends on the judge says so, with the judge."""
+
+    def source(self, name, text):
+        path = os.path.join(self.dir, name)
+        with open(path, "w") as f:
+            f.write(text)
+        return path
+
+    def test_a_newer_standard_or_python(self):
+        plain = slurp(os.path.join(SUBS, "accepted", "plain.cpp"))
+        cpp20 = plain.replace("int main() {", "bool seen(const std::map<int, int> &m) { return m.contains(1); }\n"
+                                              "int main() {")
+        self.assertNotEqual(cpp20, plain)
+        py310 = slurp(os.path.join(SUBS, "accepted", "plain.py")) + "match 1:\n    case _:\n        pass\n"
+        for name, text, judge, said in (
+                ("c20.cpp", cpp20, "kattis", ["On judges other than Kattis", "Baekjoon (C++17, gnu++17) does not compile "
+                                              "it", "has no member named ‘contains’"]),
+                ("c20.cpp", cpp20, "domjudge", ["compile error", "Kattis (gnu++23) compiles it."]),
+                ("match.py", py310, "baekjoon", ["Kattis (PyPy 3.9) does not compile it: SyntaxError",
+                                                 "Codeforces (Python 3.8) does not compile it"])):
+            with self.subTest(name, judge=judge):
+                code, stdout, stderr = check(self.source(name, text), "--judge", judge)
+                self.assertEqual(code, 0 if "compile error" not in said else 1, stdout + stderr)
+                words = " ".join(stdout.split())
+                for w in said:
+                    self.assertIn(w, words)
+        # A call newer than a judge's Python, with its line.
+        lcm = slurp(os.path.join(SUBS, "accepted", "plain.py")).replace("import sys", "import sys\nimport math\n"
+                                                                         "assert math.lcm(2, 3) == 6", 1)
+        code, stdout, _ = check(self.source("lcm.py", lcm), "--judge", "baekjoon")
+        self.assertEqual(code, 0, stdout)
+        self.assertIn("calls math.lcm, math.gcd of three or more, which Python has from 3.9 on: Codeforces run an "
+                      "older Python", " ".join(stdout.split()))
+
+    def test_the_same_source_on_every_judge(self):
+        # A source whose verdict does not depend on the judge says nothing of judges.
+        for judge in ("domjudge", "kattis", "baekjoon", "codeforces"):
+            code, stdout, _ = check(os.path.join(SUBS, "accepted", "plain.cpp"), "--judge", judge)
+            self.assertEqual(code, 0, stdout)
+            self.assertNotIn("other than", stdout)
 
 
 class StudentPreset(Scratch):
