@@ -342,6 +342,7 @@ class Language:
     def facts(self):
         """What the page needs of it, as package.json holds it: how each judge builds it, too."""
         return {"name": self.name, "ext": self.ext, "exts": list(self.exts), "page": self.page and self.page[0],
+                "habits": [{"pattern": p, "word": "habit " + k} for p, names, k in HABITS if self.name in names],
                 "lacks": list(self.lacks), "example": self.example,
                 "judges": {k: {"name": j.name, "flags": list(j.flags), "version": list(j.version or ()) or None,
                                "read": j.read} for k, j in self.judges.items()}}
@@ -405,6 +406,21 @@ PYTHON_NEWER = (
 )
 
 
+# What a Windows compiler (Visual Studio, Dev-C++) takes and a judge's Linux
+# does not, or does otherwise: a pattern of the source (its comments
+# blanked), the languages, and the key of check's words that says it
+# ("habit KEY"). The page check/ says them too.
+HABITS = (
+    (r"#\s*include\s*<conio\.h>", ("C", "C++"), "conio"),
+    (r"#\s*include\s*<windows\.h>", ("C", "C++"), "windows"),
+    (r"\b(?:scanf_s|printf_s|fopen_s|gets_s)\s*\(", ("C", "C++"), "secure"),
+    (r"\b__int64\b", ("C", "C++"), "int64"),
+    (r"\bsystem\s*\(\s*\"(?:pause|cls)\"\s*\)", ("C", "C++"), "system"),
+    (r"(?<![\w.])gets\s*\(", ("C", "C++"), "gets"),
+    (r"\bfflush\s*\(\s*stdin\s*\)", ("C", "C++"), "fflush"),
+)
+
+
 def language(path):
     """The Language of a source, by its extension; None for one no judge here takes."""
     ext = os.path.splitext(path)[1]
@@ -463,19 +479,20 @@ KINDS = {
 LEAST_REJECTIONS = 2
 
 
-def write_result(f, test, code, took, reason):
-    """One line of check --report: the test, the verdict's code, the seconds, the reason."""
-    f.write(f"{test}\t{code}\t{took:.3f}\t{reason}\n")
+def write_result(f, test, code, took, reason, peak=None):
+    """One line of check --report: the test, the verdict's code, the seconds,
+    the most memory in MiB (- where it is not known), the reason."""
+    f.write(f"{test}\t{code}\t{took:.3f}\t{'-' if peak is None else peak}\t{reason}\n")
     f.flush()
 
 
 def read_results(path):
-    """check --report's lines as (test, code, seconds, reason)."""
+    """check --report's lines as (test, code, seconds, reason, MiB or None)."""
     out = []
     with open(path, encoding="utf-8") as f:
         for line in f:
-            test, code, took, reason = line.rstrip("\n").split("\t", 3)
-            out.append((test, code, float(took), reason))
+            test, code, took, peak, reason = line.rstrip("\n").split("\t", 4)
+            out.append((test, code, float(took), reason, None if peak == "-" else int(peak)))
     return out
 
 
@@ -497,7 +514,7 @@ VERDICTS = {code: (w["en"], w["ko"]) for code, w in WORDS["verdicts"].items()}  
 PLACEHOLDER = re.compile(r"\{(\w+)\}")
 
 
-def fill(text, **kw):
+def fill(text, /, **kw):
     """A text with its placeholders put in: {name} by str(kw[name]). The
     caller formats each number, so that the pages fill the same texts alike."""
     return PLACEHOLDER.sub(lambda m: str(kw[m.group(1)]), text)
