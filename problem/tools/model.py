@@ -332,8 +332,9 @@ class Language:
         """A command of the row with its words put in, as `judge` builds it:
         the word {flags} becomes the judge's flags, none or several words."""
         j = self.judges[judge]
-        v = ".".join(map(str, j.version)) if j.version else ""
-        major, minor = (j.version or (3, 0))[:2]
+        version = j.version or tuple(sys.version_info[:2])  # a judge of no set version: this one's
+        v = ".".join(map(str, version))
+        major, minor = version[:2]
         out = []
         for w in which:
             out += list(j.flags) if w == "{flags}" else [w.format(version=v, major=major, minor=minor, **where)]
@@ -379,7 +380,7 @@ LANGUAGES = (
               "feature_version=({major}, {minor}))", "{src}"),
              ("python3", "{src}"), ("python3",), 2, packages=("python3",), opens=PY_OPENS, comments="python",
              first_line=r"#!.*python3", page=("Python 3", "python"),
-             judges={"domjudge": Judged("PyPy 3.9", version=(3, 9), read=DOMJUDGE),
+             judges={"domjudge": Judged("PyPy 3, the judgehost's", read=DOMJUDGE),
                      "kattis": Judged("PyPy 3.9", version=(3, 9), read=KATTIS),
                      "baekjoon": Judged("Python 3.11", version=(3, 11), read=BAEKJOON),
                      "codeforces": Judged("Python 3.8", version=(3, 8), read=CODEFORCES)}),
