@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""check SOLUTION [--out FILE] [--all] [--seed S] [--random N] [--lang en|ko]
+"""check SOLUTION [--judge J] [--out FILE] [--all] [--seed S] [--random N] [--lang en|ko]
 check --cmd 'COMMAND' [...]
 check --tests
 
@@ -10,9 +10,11 @@ model answer's keys. Where a test cannot be shrunk, it says what the test is
 for and what passes it.
 
 SOLUTION is a source file, built and run as a judge does, in a language of
-the package's table (model.LANGUAGES: @LANGUAGES@; C and C++ with
-ONLINE_JUDGE defined, as Codeforces and Korean judges compile them); --cmd
-runs a program already built, through the shell. Every run gets the
+the package's table (model.LANGUAGES: @LANGUAGES@); --cmd runs a program
+already built, through the shell. --judge says which judge: @JUDGES@, each
+with its own standard of C and C++, its own Python, and ONLINE_JUDGE defined
+or not (Baekjoon and Codeforces define it); where the verdict would be
+another on another judge, the report says so. Every run gets the
 package's time limit, its memory limit (as an address-space limit; for Java
 as -Xmx, since the JVM reserves more address space than it uses), an output
 limit of 8 MiB and a fresh temporary working directory. A source that opens
@@ -983,7 +985,8 @@ def korean_locale():
 
 
 def parser():
-    doc = __doc__.replace("@LANGUAGES@", model.languages_said())
+    doc = __doc__.replace("@LANGUAGES@", model.languages_said()).replace(
+        "@JUDGES@", ", ".join(f"{k} ({model.WORDS['judges'][k]['en']})" for k in model.JUDGES) + f"; {model.JUDGE} by default")
     ap = argparse.ArgumentParser(prog="check", description=doc.split("\n\n", 1)[1],
                                  formatter_class=argparse.RawDescriptionHelpFormatter)
     exts = ", ".join(e for l in model.LANGUAGES for e in l.exts)
