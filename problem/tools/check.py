@@ -987,7 +987,9 @@ def korean_locale():
 def parser():
     doc = __doc__.replace("@LANGUAGES@", model.languages_said()).replace(
         "@JUDGES@", ", ".join(f"{k} ({model.WORDS['judges'][k]['en']})" for k in model.JUDGES) + f"; {model.JUDGE} by default")
-    ap = argparse.ArgumentParser(prog="check", description=doc.split("\n\n", 1)[1],
+    import textwrap  # the paragraphs wrapped again, with the table's words put in
+    text = "\n\n".join(textwrap.fill(" ".join(para.split()), 78) for para in doc.split("\n\n")[1:])
+    ap = argparse.ArgumentParser(prog="check", description=text,
                                  formatter_class=argparse.RawDescriptionHelpFormatter)
     exts = ", ".join(e for l in model.LANGUAGES for e in l.exts)
     ap.add_argument("solution", nargs="?", help=f"a source file: {exts}")
