@@ -29,6 +29,7 @@ if os.environ.get("TALLY_BIN"):
 TALLY, CXX = os.path.abspath(sys.argv.pop(1)), sys.argv.pop(1)
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 sys.path.insert(0, os.path.join(ROOT, "problem", "tools"))
+sys.dont_write_bytecode = True  # no __pycache__ in the sources
 import build  # noqa: E402: its list of documents, which the copies hold
 
 # What the build reads: the package, the samples, the pages' tests, the model
