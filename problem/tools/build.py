@@ -15,7 +15,7 @@ documents, whose errors let the rest run and fail the build at its end:
   docs        every limit that the documents state, and every test they name
   judge       the design of the tests (check --tests), then every submission
               judged by check, with the verdict its folder names; the
-              READMEs' tables of submissions; OUT/report.txt
+              documents' tables of submissions; OUT/report.txt
   statements  each statement rendered to PDF by pdflatex, as the judge shows it
   zips        the format's rules for both trees, then the zips
 
@@ -47,7 +47,12 @@ import model
 SRC = model.SRC
 ROOT = model.ROOT
 STEPS = ("data", "validate", "docs", "judge", "statements", "zips")
-DOCUMENTS = ("README.md", "README.ko.md", "HACKING.md")  # what the docs step reads
+# What the docs step reads: every document of the repository, each for its
+# reader, so that the limits, sizes, names and tables they state stay checked.
+DOCUMENTS = ("README.md", "README.ko.md", "docs/learn.md", "docs/learn.ko.md", "docs/check.md", "docs/check.ko.md",
+             "docs/tally.md", "docs/tally.ko.md", "problem/README.md", "problem/README.ko.md", "HACKING.md",
+             "DESIGN.md", "problem/tools/README.md", "web/README.md", "web/check/README.md", "bench/README.md",
+             "bench/RESULTS.md", "fuzz/README.md", "tests/README.md", "tests/MUTANTS.md")
 EPOCH = "1767225600"  # 2026-01-01: the date of the PDFs and the zips, so that the same sources give the same bytes
 
 
@@ -539,7 +544,8 @@ TEST_SOURCES = ("problem/tools/tests/check_test.py", "problem/tools/tests/build_
                 "web/test_page.py")
 HYPHENED = re.compile(r"`([a-z][a-z0-9+]*(?:-[a-z0-9+]+)+)`")
 SAMPLE_NAMED = re.compile(r"(?:\bsample|예제) `([a-z0-9][a-z0-9-]*)`")  # as the tables of submissions name one
-FAMILY_NAMED = re.compile(r"`([a-z]+)` (?:famil|종류)|\bfamil(?:y|ies) `([a-z]+)`|\(((?:\w+\|)*\w+)\)? family")
+FAMILY_NAMED = re.compile(r"`([a-z]+)` (?:famil|종류)|\bfamil(?:y|ies) `([a-z]+)`|"
+                          r"instance \\?\(\(?((?:\w+\|)*\w+)\)? family")  # as check says it: instance (far family
 NUMBERED = re.compile(r"\b(?:sample|secret)/(?:\d+|\\d\+)-([a-z0-9][a-z0-9-]*)")
 
 
