@@ -50,6 +50,7 @@ SUBMISSION = os.path.join(AUTOGRADER, "submission")
 RESULTS = os.path.join(AUTOGRADER, "results")
 SETTINGS = os.path.join(HERE, "settings.ini")
 MEASURE = os.path.join(HERE, "bin", "measure")  # setup.sh builds it from measure.c
+WRITABLE = os.path.join(HERE, "writable.txt")  # setup.sh lists the folders where any user may write
 USER = "tally-student"  # setup.sh makes it
 PROCESSES = 256  # RLIMIT_NPROC of the student's user: processes and threads at once (a JVM starts dozens)
 BUILD_SECONDS = 60  # a build's wall time
@@ -58,6 +59,7 @@ BUILD_MEMORY = 2048  # MiB of address space for a compiler, where the language's
 VISIBILITIES = ("visible", "hidden", "after_due_date", "after_published")
 DATA_LINES = 100  # the most lines of an instance that the feedback attaches
 PR_SET_CHILD_SUBREAPER = 36
+IPC_RMID = 0
 
 
 class SettingsError(Exception):
@@ -147,8 +149,9 @@ class Sandbox(check.Native):
     for, every process of that user killed. The package's own programs (gen,
     validate, tally) run as root, as Native runs them."""
 
-    def __init__(self, uid, gid, build, private, measure):
+    def __init__(self, uid, gid, build, private, measure, writable):
         self.uid, self.gid, self.build_dir, self.private, self.measure = uid, gid, build, private, measure
+        self.writable = writable  # the folders where any user may write
         self.last = None  # the last Run that was judged (not a second run with more room)
 
     def drop(self):
@@ -161,6 +164,22 @@ class Sandbox(check.Native):
     def own(self, path):
         os.chown(path, self.uid, self.gid)
         os.chmod(path, 0o700)
+
+    def hand(self, folder, uid, gid):
+        """A folder and all in it to uid: to the user for a build, back to
+        root after it, for the user to read and run, not to write."""
+        for top, dirs, files in os.walk(folder):
+            for f in dirs + files:
+                path = os.path.join(top, f)
+                st = os.lstat(path)
+                if stat.S_ISLNK(st.st_mode):
+                    os.unlink(path)  # a build makes none, and root follows none
+                    continue
+                os.chown(path, uid, gid)
+                if uid == 0:
+                    os.chmod(path, stat.S_IMODE(st.st_mode) & 0o755 | 0o444 | (0o111 if st.st_mode & 0o111 else 0))
+        os.chown(folder, uid, gid)
+        os.chmod(folder, 0o700 if uid else 0o755)
 
     def spawn(self, argv, **kw):
         """The run through bin/measure, which reports its peak memory on a
@@ -227,7 +246,47 @@ class Sandbox(check.Native):
 
     def reap(self):
         """Every process of the user killed: kill(-1) as the user reaches each
-        of them, whatever session it made for itself, and nothing else."""
+        of them, whatever session it made for itself, and nothing else; then
+        whatever it left where any user may write, so that no run leaves
+        anything for the next (a secret test's input, kept for a run whose
+        output the feedback shows)."""
+        self.kill()
+        self.sweep()
+
+    def sweep(self):
+        for d in self.writable:
+            try:
+                entries = list(os.scandir(d))
+            except OSError:
+                continue
+            for e in entries:
+                try:
+                    if e.stat(follow_symlinks=False).st_uid != self.uid:
+                        continue
+                    if e.is_dir(follow_symlinks=False):
+                        shutil.rmtree(e.path)
+                    else:
+                        os.unlink(e.path)
+                except OSError:
+                    pass
+        # System V's shared memory, message queues and semaphores outlive their processes.
+        libc = ctypes.CDLL(None, use_errno=True)
+        for kind, rm in (("shm", lambda i: libc.shmctl(i, IPC_RMID, None)), ("msg", lambda i: libc.msgctl(i, IPC_RMID, None)),
+                         ("sem", lambda i: libc.semctl(i, 0, IPC_RMID))):
+            try:
+                with open(f"/proc/sysvipc/{kind}") as f:
+                    rows = [line.split() for line in f]
+            except OSError:
+                continue
+            if not rows:
+                continue
+            head = rows[0]
+            for row in rows[1:]:
+                fields = dict(zip(head, row))
+                if int(fields.get("uid", -1)) == self.uid or int(fields.get("cuid", -1)) == self.uid:
+                    rm(int(row[1]))
+
+    def kill(self):
         for i in range(200):
             pid = os.fork()
             if pid == 0:  # the child: nothing but the kill
@@ -250,10 +309,7 @@ class Sandbox(check.Native):
         (status, stdout, stderr), stopped at BUILD_SECONDS; its output goes
         to files of root's, unlinked, so that a flood of messages is bounded
         by BUILD_FILE and never held in memory whole."""
-        for top, dirs, files in os.walk(self.build_dir):
-            for f in dirs + files:
-                os.chown(os.path.join(top, f), self.uid, self.gid, follow_symlinks=False)
-        self.own(self.build_dir)
+        self.hand(self.build_dir, self.uid, self.gid)
 
         def child():
             resource.setrlimit(resource.RLIMIT_FSIZE, (BUILD_FILE, BUILD_FILE))
@@ -279,6 +335,7 @@ class Sandbox(check.Native):
                     pass
                 p.wait()
                 self.reap()
+                self.hand(self.build_dir, 0, 0)  # the runs may read and run what it built, and write nothing there
             out.seek(0)
             err.seek(0)
             text = out.read(BUILD_FILE).decode("utf-8", "replace"), err.read(1 << 16).decode("utf-8", "replace")
@@ -302,6 +359,17 @@ class Sandbox(check.Native):
 
     def syntax(self, lang, builds, source):
         return None  # other judges' builds are check's notes for a student, not a grade's
+
+
+def writable():
+    """The folders where any user may write, which setup.sh found (writable.txt), and the usual ones."""
+    found = {"/tmp", "/var/tmp", "/dev/shm", "/dev/mqueue", "/run/lock"}
+    try:
+        with open(WRITABLE) as f:
+            found |= {line.rstrip("\n") for line in f if line.strip()}
+    except OSError:
+        pass
+    return sorted(d for d in found if os.path.isdir(d) and not os.path.islink(d))
 
 
 def subreaper():
@@ -396,7 +464,7 @@ class Grader:
             measure = os.path.join(folders["source"], "measure")  # beside the source, where the user may run it
             shutil.copyfile(MEASURE, measure)
             os.chmod(measure, 0o755)
-            platform = Sandbox(pw.pw_uid, pw.pw_gid, folders["build"], folders["private"], measure)
+            platform = Sandbox(pw.pw_uid, pw.pw_gid, folders["build"], folders["private"], measure, writable())
             platform.lang = s.lang
             s.platform = platform
             os.chdir(folders["private"])  # where check writes an instance too large to show

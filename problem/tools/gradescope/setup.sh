@@ -31,6 +31,11 @@ gcc -O2 -o bin/measure src/measure.c
 if ! id -u tally-student >/dev/null 2>&1; then
   useradd --system --user-group --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin tally-student
 fi
+# The folders where any user may write: grade.py removes what the student's
+# program leaves there after each run, so that no run keeps anything for the
+# next (a secret test's input, kept for a run whose output students see).
+find / -xdev \( -path /proc -o -path /sys -o -path /autograder \) -prune -o -type d -perm -0002 -print \
+  >writable.txt 2>/dev/null || true
 # Nothing here is the student's user's: the answers, the model answer, the settings.
 chown -R root:root .
 chmod -R go-rwx .
