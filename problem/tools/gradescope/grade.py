@@ -270,7 +270,7 @@ class Sandbox(check.Native):
                 except OSError:
                     pass
         # System V's shared memory, message queues and semaphores outlive their processes.
-        libc = ctypes.CDLL(None, use_errno=True)
+        libc = LIBC
         for kind, rm in (("shm", lambda i: libc.shmctl(i, IPC_RMID, None)), ("msg", lambda i: libc.msgctl(i, IPC_RMID, None)),
                          ("sem", lambda i: libc.semctl(i, 0, IPC_RMID))):
             try:
@@ -372,14 +372,16 @@ def writable():
     return sorted(d for d in found if os.path.isdir(d) and not os.path.islink(d))
 
 
+LIBC = ctypes.CDLL(None, use_errno=True)  # prctl, and System V's IPC calls, which Python's library lacks
+
+
 def subreaper():
     """This process as the subreaper of its descendants, so that an orphan of
     the student's is its child, reaped here and not left a zombie that counts
     against the user's processes. False where the kernel will not."""
     try:
-        libc = ctypes.CDLL(None, use_errno=True)
-        return libc.prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0) == 0
-    except (OSError, AttributeError):
+        return LIBC.prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0) == 0
+    except AttributeError:
         return False
 
 
@@ -513,15 +515,19 @@ class Grader:
         summary = self.say("score", got=f"{self.scaled(got):g}", max=f"{self.scaled(self.total_points):g}",
                            k=passed, n=len(results))
         feedback = self.feedback(sol, results, private)
-        return {"score": self.scaled(got), "output": "\n\n".join(x for x in (head, summary, feedback) if x),
-                "tests": entries}
+        # The total, exact: the tests' points, scaled to `total`, are each rounded to show.
+        t = self.settings.total
+        score = got if t is None or not self.total_points else round(got * t / self.total_points, 2)
+        return {"score": score,
+                "output": "\n\n".join(x for x in (head, summary, feedback) if x), "tests": entries}
 
     def entry(self, test, v, peak):
         s, st = self.s, self.settings
         name = check.name_of(test)
         sample = name.startswith("sample/")
         verdict = s.verdict(v.code)
-        line = self.say("result", verdict=verdict, secs=self.secs(v.took), mib=peak) if peak else \
+        # The memory it held, where it tells something: not where an allocation failed before it was touched.
+        line = self.say("result", verdict=verdict, secs=self.secs(v.took), mib=peak) if peak and v.code != "MLE" else \
             self.say("result time", verdict=verdict, secs=self.secs(v.took))
         lines = [line]
         if v.reason and v.code != "AC":
