@@ -50,7 +50,8 @@ import model
 SRC = model.SRC
 ROOT = model.ROOT
 STEPS = ("data", "validate", "docs", "judge", "statements", "zips", "gradescope")
-DOCUMENTS = ("README.md", "README.ko.md", "HACKING.md")  # what the docs step reads
+DOCUMENTS = ("README.md", "README.ko.md", "HACKING.md", "problem/tools/gradescope/README.md",
+             "problem/tools/gradescope/README.ko.md")  # what the docs step reads
 EPOCH = "1767225600"  # 2026-01-01: the date of the PDFs and the zips, so that the same sources give the same bytes
 
 
@@ -536,7 +537,7 @@ def stated(b):
 # builds of .ci/toolchains and fuzz/run, a target, an attribute, an input.
 OTHER_NAMES = {"fonts-nanum", "python3-yaml", "python3-selenium", "gnuplot-nox", "default-jdk-headless", "wasi-libc",
                "libc++-dev-wasm32", "chromium-driver", "axe-core", "tally-small", "tally-asan", "judge-package",
-               "small-65", "small-128", "libc++-65", "libc++-65-asan", "libc++-asan", "test-posix"}
+               "small-65", "small-128", "libc++-65", "libc++-65-asan", "libc++-asan", "test-posix", "tally-student"}
 # The tests' sources that name tests and families in their strings.
 TEST_SOURCES = ("problem/tools/tests/check_test.py", "problem/tools/tests/build_test.py", "web/test_check.py",
                 "web/test_page.py")
@@ -638,7 +639,7 @@ def check_words(b):
                                        "out)", later=True)
     hangul = re.compile("[\uac00-\ud7a3]")
     for path in ("problem/tools/model.py", "problem/tools/check.py", "problem/tools/build.py", "web/build.py",
-                 "web/check/build.py", "web/check/browser.py", "web/check/run.py"):
+                 "web/check/build.py", "web/check/browser.py", "web/check/run.py", "problem/tools/gradescope/grade.py"):
         import tokenize
         with open(os.path.join(ROOT, path), "rb") as f:
             toks = [tk for tk in tokenize.tokenize(f.readline) if tk.type not in (tokenize.NL, tokenize.COMMENT)]
