@@ -88,6 +88,11 @@ class Browser:
             raise KeyboardInterrupt
         return r.status, r.text
 
+    def syntax(self, lang, builds, source):
+        """Whether other judges' builds take the source: not told here, where
+        each build is a compile of seconds (None: check says nothing of them)."""
+        return None
+
     def execute(self, s, sol, input_path, room=1):
         with open(input_path, "rb") as f:
             data = f.read()

@@ -296,23 +296,32 @@ class Verdicts(Scratch):
         self.assertIn("an array or a buffer smaller than the input", words)
 
     def test_files_that_a_judge_does_not_give(self):
-        # Right, but for a freopen of input.txt: inside #ifndef ONLINE_JUDGE it is accepted, as by
-        # judges that define it; outside, it is told plainly, with no counterexample.
+        # Right, but for a freopen of input.txt: inside #ifndef ONLINE_JUDGE it is accepted by the judges
+        # that define it, and rejected by those that do not, DOMjudge among them, check's own judge;
+        # outside, it is told plainly, with no counterexample.
         plain = slurp(os.path.join(SUBS, "accepted", "plain.cpp")).replace("#include <iostream>",
                                                                            "#include <cstdio>\n#include <iostream>")
         at = plain.split("\n").index("int main() {") + 2  # the line of the freopen
         call = "  freopen(\"input.txt\", \"r\", stdin);\n"
         opened = plain.replace("int main() {\n", "int main() {\n" + call)
         guarded = opened.replace(call, "#ifndef ONLINE_JUDGE\n" + call + "#endif\n")
-        code, stdout, stderr = check(self.source("guarded.cpp", guarded))
-        self.assertEqual(code, 0, stdout + stderr)
-        self.assertIn("accepted: every test", stdout)
+        for judge in ("baekjoon", "codeforces"):
+            code, stdout, stderr = check(self.source("guarded.cpp", guarded), "--judge", judge)
+            self.assertEqual(code, 0, stdout + stderr)
+            self.assertIn("accepted: every test", stdout)
+            self.assertIn("On DOMjudge and Kattis, which do not define ONLINE_JUDGE, it opens files that no judge "
+                          f"gives: input.txt (line {at + 1}, read).", " ".join(stdout.split()))
+        words = " ".join(self.verdict("guarded.cpp", guarded).split())
+        self.assertIn(f"opens files that a judge does not give it: input.txt (line {at + 1}, read)", words)
+        self.assertIn("DOMjudge does not define ONLINE_JUDGE, so a call between #ifndef ONLINE_JUDGE and #endif is "
+                      "made there too", words)
+        self.assertIn("On Baekjoon and Codeforces, which define ONLINE_JUDGE, it reads standard input instead", words)
         for args, want, shown in (([], f"opens files that a judge does not give it: input.txt (line {at}, read)",
                                    "The instance"),
                                   (["--lang", "ko"], f"채점 시스템이 주지 않는 파일을 엽니다: input.txt({at}번째 줄, 읽기)",
                                    "반례 (채점")):
             with self.subTest(args):
-                words = " ".join(self.verdict("opened.cpp", opened, *args).split())
+                words = " ".join(self.verdict("opened.cpp", opened, "--judge", "baekjoon", *args).split())
                 self.assertIn(want, words)
                 self.assertIn("#ifndef ONLINE_JUDGE", words)
                 self.assertNotIn(shown, words)  # no counterexample
@@ -376,6 +385,128 @@ class Verdicts(Scratch):
                 self.assertEqual(len(stderr.splitlines()), 1, stderr)
                 self.assertIn(want, stderr)
                 self.assertTrue(stderr.startswith("check: "), stderr)
+
+
+class Judges(Scratch):
+    """A verdict that depends on the judge says so, with the judge."""
+
+    def source(self, name, text):
+        path = os.path.join(self.dir, name)
+        with open(path, "w") as f:
+            f.write(text)
+        return path
+
+    def test_a_newer_standard_or_python(self):
+        plain = slurp(os.path.join(SUBS, "accepted", "plain.cpp"))
+        cpp20 = plain.replace("int main() {", "bool seen(const std::map<int, int> &m) { return m.contains(1); }\n"
+                                              "int main() {")
+        self.assertNotEqual(cpp20, plain)
+        py310 = slurp(os.path.join(SUBS, "accepted", "plain.py")) + "match 1:\n    case _:\n        pass\n"
+        for name, text, judge, said in (
+                ("c20.cpp", cpp20, "kattis", ["On judges other than Kattis", "Baekjoon (C++17, gnu++17) does not compile "
+                                              "it", "has no member named ‘contains’"]),
+                ("c20.cpp", cpp20, "domjudge", ["compile error", "Kattis (gnu++23) compiles it."]),
+                ("match.py", py310, "baekjoon", ["Kattis (PyPy 3.9) does not compile it: SyntaxError",
+                                                 "Codeforces (Python 3.8) does not compile it"])):
+            with self.subTest(name, judge=judge):
+                code, stdout, stderr = check(self.source(name, text), "--judge", judge)
+                self.assertEqual(code, 0 if "compile error" not in said else 1, stdout + stderr)
+                words = " ".join(stdout.split())
+                for w in said:
+                    self.assertIn(w, words)
+        # A call newer than a judge's Python, with its line.
+        lcm = slurp(os.path.join(SUBS, "accepted", "plain.py")).replace("import sys", "import sys\nimport math\n"
+                                                                         "assert math.lcm(2, 3) == 6", 1)
+        code, stdout, _ = check(self.source("lcm.py", lcm), "--judge", "baekjoon")
+        self.assertEqual(code, 0, stdout)
+        self.assertIn("calls math.lcm, math.gcd of three or more, which Python has from 3.9 on: Codeforces run an "
+                      "older Python", " ".join(stdout.split()))
+
+    def test_the_same_source_on_every_judge(self):
+        # A source whose verdict does not depend on the judge says nothing of judges.
+        for judge in ("domjudge", "kattis", "baekjoon", "codeforces"):
+            code, stdout, _ = check(os.path.join(SUBS, "accepted", "plain.cpp"), "--judge", judge)
+            self.assertEqual(code, 0, stdout)
+            self.assertNotIn("other than", stdout)
+
+
+class Habits(Scratch):
+    """What a student's habits meet on a judge, each said as it means: a crash with what its signal or
+    status means, a loop that never ends on a small test, Windows' own headers and calls, what the
+    compiler warned, the output as it was printed, a long one cut with its length."""
+
+    def source(self, name, text):
+        path = os.path.join(self.dir, name)
+        with open(path, "w") as f:
+            f.write(text)
+        return path
+
+    def test_each_habit_is_told(self):
+        read3 = "int x0, y0, n; scanf(\"%d %d %d\", &x0, &y0, &n);"
+        cases = [  # name, source, what the report says (a regex, on its words one space apart)
+            ("zero.py", "#!/usr/bin/env python3\nprint(1 // 0)\n",
+             [r"run-time error \S+ s exit status 1: ZeroDivisionError: integer division or modulo by zero",
+              r"The test has 3 points, as a judge's input: 0 0 3 1 1 2 2 -1 -1 ", r"exit status 1, and a judge takes"]),
+            ("segv.c", "#include <stdio.h>\nint main(void) { FILE *f = fopen(\"/nowhere/in.txt\", \"r\"); int n; "
+             "fscanf(f, \"%d\", &n); return 0; }\n",
+             [r"signal SIGSEGV", r"opens files that a judge does not give it: /nowhere/in.txt"]),
+            ("null.c", "int main(void) { volatile int *p = 0; *p = 1; return 0; }\n",
+             [r"signal SIGSEGV", r"SIGSEGV, a segmentation fault: .* null pointer"]),
+            ("fpe.c", f"#include <stdio.h>\nint main(void) {{ {read3} volatile int z = 0; printf(\"%d\", n / z); "
+             "return 0; }\n", [r"signal SIGFPE", r"SIGFPE, an arithmetic fault"]),
+            ("ill.c", f"#include <stdio.h>\nint main(void) {{ {read3} printf(\"%d\", n / (x0 - x0)); return 0; }}\n",
+             [r"signal SIGILL", r"SIGILL, .* undefined", r"The compiler warned: .* division by zero"]),
+            ("void.c", "#include <stdio.h>\nvoid main(void) { puts(\"no answer\"); }\n",
+             [r"exit status \d+", r"main is declared void here"]),
+            ("loop.c", f"#include <stdio.h>\nint main(void) {{ {read3} while (n >= 0) n += 0; return 0; }}\n",
+             [r"time limit exceeded", r"It ran past 4 s on 3 points, .* does not end"]),
+            ("windows.cpp", "#include <cstdio>\n#include <windows.h>\n__int64 big;\nint main() { scanf_s(\"%d\"); "
+             "system(\"pause\"); fflush(stdin); }\n",
+             [r"compile error", r"Line 2 includes windows.h", r"Line 3 uses __int64", r"Line 4 calls a _s function",
+              r"Line 4 calls system\(\"pause\"\)", r"Line 4 calls fflush\(stdin\)"]),
+            ("gets.cpp", "#include <cstdio>\nint main() { char s[9]; gets(s); }\n",
+             [r"compile error", r"Line 2 calls gets, which C11 and C\+\+14 removed"]),
+            ("Upper.py", "#!/usr/bin/env python3\nprint('Two')\n", [r"printed Two, expected 2"]),
+            ("flood.py", "#!/usr/bin/env python3\nprint(' '.join(['7'] * 40000))\n",
+             [r"expected \d+, received 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 \.\.\. \(80 kB in all\)", r"printed 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 \.\.\. \(80 kB in all\)"]),
+            ("warned.c", "#include <stdio.h>\nint main(void) { int x0, y0, n; scanf(\"%d %d %d\", &x0, &y0, &n); "
+             "int *p = 0; return *p + n; }\n", [r"signal SIGSEGV"]),
+        ]
+
+        def one(case):
+            name, text, _ = case
+            return check(self.source(name, text))
+
+        for (name, _, said), (code, stdout, stderr) in zip(cases, parallel(one, cases)):
+            with self.subTest(name):
+                self.assertEqual(code, 1, stdout + stderr)
+                words = " ".join(stdout.split())
+                for w in said:
+                    self.assertRegex(words, w)
+                self.bounded(stdout)
+
+    def test_a_warning_is_shown_where_the_solution_fails(self):
+        text = "#include <stdio.h>\nint main(void) { int n; scanf(\"%d\", &n); printf(\"%d\", n); return; }\n"
+        code, stdout, _ = check(self.source("warn.c", text))
+        self.assertEqual(code, 1, stdout)
+        self.assertIn("The compiler warned:", stdout)
+
+    def test_all_judges_tests_side_by_side_with_the_same_verdicts(self):
+        src = os.path.join(SUBS, "time_limit_exceeded", "hash_xor.cpp")
+        reports = [os.path.join(self.dir, f"r{j}.tsv") for j in (1, 4)]
+        for j, r in zip((1, 4), reports):
+            code, stdout, _ = check(src, "--all", "--no-shrink", "--jobs", str(j), "--report", r, timeout=900)
+            self.assertEqual(code, 1, stdout)
+        one, four = (model.read_results(r) for r in reports)
+        self.assertEqual([(t, c) for t, c, *_ in one], [(t, c) for t, c, *_ in four])
+        self.assertTrue(all(r[4] is not None for r in one), one[:3])  # the memory of each run
+
+    def test_a_java_command(self):
+        classes = os.path.join(self.dir, "classes")
+        subprocess.run(["javac", "-encoding", "UTF-8", "-d", classes, os.path.join(SUBS, "accepted", "Plain.java")],
+                       check=True)
+        code, stdout, _ = check("--cmd", f"java -cp {classes} Plain")
+        self.assertEqual(code, 0, stdout)  # its heap is the JVM's own, not an address space it cannot reserve in
 
 
 class StudentPreset(Scratch):
