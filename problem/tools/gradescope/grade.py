@@ -152,7 +152,6 @@ class Sandbox(check.Native):
     def __init__(self, uid, gid, build, private, measure, writable):
         self.uid, self.gid, self.build_dir, self.private, self.measure = uid, gid, build, private, measure
         self.writable = writable  # the folders where any user may write
-        self.last = None  # the last Run that was judged (not a second run with more room)
 
     def drop(self):
         """In the child, before it runs the program: the student's user, and its limit of processes."""
@@ -212,8 +211,6 @@ class Sandbox(check.Native):
                 with os.fdopen(self.report, "rb") as f:
                     said = f.read(64)
         run.peak = int(said) >> 10 if said.strip().isdigit() else None
-        if room == 1:
-            self.last = run
         return run
 
     def processes(self):
@@ -506,18 +503,22 @@ class Grader:
             with open(test + ".ans", "rb") as f:
                 ans = f.read()
             v = check.judge(s, sol, test + ".in", ans)
-            results.append((test, v, platform.last.peak if platform.last else None))
+            results.append((test, v, v.peak))
             s.progress.say(f"{check.name_of(test)}: {v.code} {v.took:.2f} s", force=True)
         entries = [self.entry(test, v, peak) for test, v, peak in results]
         entries.append(self.data_entry(sol, results))
         got = sum(self.settings.weight(t) for t, v, _ in results if v.code == "AC")
-        passed = sum(v.code == "AC" for _, v, _ in results)
-        summary = self.say("score", got=f"{self.scaled(got):g}", max=f"{self.scaled(self.total_points):g}",
-                           k=passed, n=len(results))
-        feedback = self.feedback(sol, results, private)
         # The total, exact: the tests' points, scaled to `total`, are each rounded to show.
         t = self.settings.total
         score = got if t is None or not self.total_points else round(got * t / self.total_points, 2)
+        if self.settings.secret_verdicts == "visible":
+            summary = self.say("score", got=f"{score:g}", max=f"{self.scaled(self.total_points):g}",
+                               k=sum(v.code == "AC" for _, v, _ in results), n=len(results))
+        else:  # the samples alone: the score and the count would tell the secret tests' verdicts
+            samples = [v for test, v, _ in results if check.name_of(test).startswith("sample/")]
+            summary = self.say("samples passed", k=sum(v.code == "AC" for v in samples), n=len(samples),
+                               when=self.when(self.settings.secret_verdicts))
+        feedback = self.feedback(sol, results, private)
         return {"score": score,
                 "output": "\n\n".join(x for x in (head, summary, feedback) if x), "tests": entries}
 
@@ -573,14 +574,18 @@ class Grader:
         """What check gives a student, for the first wrong answer: the smallest
         instance found that it gets wrong, explained with the model answer's
         keys; from the samples, else a random search, and from the secret
-        tests only where the settings say so."""
+        tests only where the settings say so. Where the secret tests'
+        verdicts are not shown yet, it says nothing of them: a search that
+        finds nothing is not told, since it runs only where one failed."""
         s, st = self.s, self.settings
+        hidden = st.secret_verdicts != "visible"
+        told = lambda t: check.name_of(t).startswith("sample/") or not hidden  # noqa: E731
         rejected = [(t, v) for t, v, _ in results if v.code != "AC"]
         if not rejected:
-            return s.t("all passed", n=len(results))
-        first_test, first = rejected[0]
-        lines = [s.t("rejected on", v=s.verdict(first.code), name=check.name_of(first_test)).strip()]
-        if sol.opens and any(v.code in ("WA", "RTE") for _, v in rejected):  # its answers are not its own
+            return "" if hidden else s.t("all passed", n=len(results))
+        shown = [(t, v) for t, v in rejected if told(t)]
+        lines = [s.t("rejected on", v=s.verdict(v.code), name=check.name_of(t)).strip() for t, v in shown[:1]]
+        if sol.opens and any(v.code in ("WA", "RTE") for _, v in shown):  # its answers are not its own
             return "\n\n".join(lines + [check.opens_said(s, sol)])
         wrong = [t for t, v in rejected if v.code == "WA"]
         oracle = check.Oracle(s, private)
@@ -594,17 +599,14 @@ class Grader:
             lines.append(self.say("from sample" if sample else "from secret", name=check.name_of(test)))
             lines.append(captured(lambda: check.report_wrong(s, a, sol, oracle, text, test, time.monotonic())))
         elif wrong and st.random:
-            lines.append(self.say("from random"))
-            lines.append(captured(lambda: check.search(s, a, sol, oracle, time.monotonic())))
-            lines.append(self.say("secret said"))
-        elif wrong:
-            lines.append(self.say("secret said"))
-        elif first.code == "MLE":
-            lines.append(check.wrap(s.t("memory", m=s.memory, n=check.grouped(s.max_n)), indent=""))
-        elif first.code == "RTE" and os.path.getsize(first_test + ".in") > 1 << 16:
-            lines.append(check.wrap(s.t("past array"), indent=""))
-        if not wrong and check.name_of(first_test).startswith("secret/"):
-            lines.append(self.say("secret said"))
+            found = []
+            searched = captured(lambda: found.append(check.search(s, a, sol, oracle, time.monotonic())))
+            if found[0] or not hidden:
+                lines += [self.say("from random"), searched]
+        if shown and not sample and not (secret and st.secret_counterexample):
+            lines.append(captured(lambda: self.failure(sol, *shown[0])))
+        if shown:
+            lines.append(captured(lambda: (check.tell_warnings(s, sol), check.tell_habits(s, sol))))
         found = os.path.join(private, "found.txt")  # check's file for an instance too large to show
         if os.path.exists(found):
             with open(found) as f:
@@ -612,6 +614,28 @@ class Grader:
             lines.append(self.say("attached", file="found.txt") + "\n" + "\n".join(rows[:DATA_LINES]) +
                          ("\n" + self.say("attached cut", k=len(rows) - DATA_LINES) if len(rows) > DATA_LINES else ""))
         return "\n\n".join(x.strip("\n") for x in lines if x.strip())
+
+
+    def failure(self, sol, test, v):
+        """What check says of a failure that is no wrong answer, for a
+        student: a small sample shown, what a crash or an exit status means, a
+        loop that never ends, what takes that much memory; a secret test is
+        not shown."""
+        s = self.s
+        with open(test + ".in") as f:
+            text = f.read()
+        n = len(check.parse(text)[2])
+        sample = check.name_of(test).startswith("sample/")
+        if sample and v.code != "WA" and n <= check.SCREEN:
+            print(s.t("small test", n=check.grouped(n)) + "\n\n" + text, end="")
+        if v.code == "MLE":
+            print("\n" + check.wrap(s.t("memory", m=s.memory, n=check.grouped(s.max_n)), indent=""))
+        elif v.code == "RTE":
+            check.tell_failure(s, sol, v, n)
+        elif v.code == "TLE" and n <= check.SCREEN:
+            print("\n" + check.wrap(s.t("endless", t=s.secs(s.time), n=check.grouped(n)), indent=""))
+        if not sample:
+            print("\n" + self.say("secret said"))
 
 
 def captured(fn):

@@ -42,20 +42,6 @@ SUBS = os.path.join(PKG, "tally", "submissions")
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 ZIPS = {"en": os.path.join(PKG, "gradescope", "tally-autograder.zip"),
         "ko": os.path.join(PKG, "gradescope", "tally-autograder-ko.zip")}
-sys.path.insert(0, BIN)
-import model  # noqa: E402: the package's model, beside check
-
-JOBS = len(os.sched_getaffinity(0)) if hasattr(os, "sched_getaffinity") else os.cpu_count() or 2
-PATH = "/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin"  # an image's, not this shell's
-FIRST_UID = 42100  # the slots' users' uids, from here on, each free on this machine
-TOP_KEYS = {"score", "execution_time", "output", "output_format", "test_output_format", "test_name_format",
-            "visibility", "stdout_visibility", "extra_data", "tests", "leaderboard"}
-TEST_KEYS = {"score", "max_score", "status", "name", "name_format", "number", "output", "output_format", "tags",
-             "visibility", "extra_data"}
-VISIBILITIES = {"visible", "hidden", "after_due_date", "after_published"}
-FORMATS = {"text", "html", "simple_format", "md", "ansi"}
-VERDICTS = {code: en for code, (en, ko) in model.VERDICTS.items()}
-SHORT = 2  # the secret tests that the hostile ones run on, with the samples
 
 
 def skip(reason):
@@ -74,6 +60,24 @@ def preconditions():
     for z in ZIPS.values():
         if not os.path.isfile(z):
             skip(f"no {z}: the package build's gradescope step makes it")
+
+
+if __name__ == "__main__":
+    preconditions()  # before anything of the package is read: the reason to skip comes first
+sys.path.insert(0, BIN)
+import model  # noqa: E402: the package's model, beside check
+
+JOBS = len(os.sched_getaffinity(0)) if hasattr(os, "sched_getaffinity") else os.cpu_count() or 2
+PATH = "/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin"  # an image's, not this shell's
+FIRST_UID = 42100  # the slots' users' uids, from here on, each free on this machine
+TOP_KEYS = {"score", "execution_time", "output", "output_format", "test_output_format", "test_name_format",
+            "visibility", "stdout_visibility", "extra_data", "tests", "leaderboard"}
+TEST_KEYS = {"score", "max_score", "status", "name", "name_format", "number", "output", "output_format", "tags",
+             "visibility", "extra_data"}
+VISIBILITIES = {"visible", "hidden", "after_due_date", "after_published"}
+FORMATS = {"text", "html", "simple_format", "md", "ansi"}
+VERDICTS = {code: en for code, (en, ko) in model.VERDICTS.items()}
+SHORT = 2  # the secret tests that the hostile ones run on, with the samples
 
 
 # ---- slots: an image each, as Gradescope builds one -----------------------------------
@@ -354,6 +358,8 @@ def jobs():
         Job("settings/secret-counterexample", [("packed_key_2_31.cpp",
                                                 os.path.join(SUBS, "wrong_answer", "packed_key_2_31.cpp"))],
             settings={("feedback", "secret counterexample"): "yes", ("feedback", "random instances"): "0"}),
+        Job("settings/hidden-verdicts", [("fixed_buffer.c", os.path.join(SUBS, "wrong_answer", "fixed_buffer.c"))],
+            settings={("visibility", "secret verdicts"): "after_due_date"}),
         Job("settings/visible-weights", [("points_once.cpp", os.path.join(SUBS, "wrong_answer", "points_once.cpp"))],
             settings={("visibility", "secret data"): "visible", ("grading", "total"): "100",
                       ("grading", "sample points"): "0", ("points", "large-longest"): "3"}),
@@ -689,6 +695,18 @@ class Gradescope(unittest.TestCase):
                      if t["name"].startswith("secret/") and t["status"] == "passed")
         self.assertEqual(r["score"], round(100 * points / (len(TESTS) - len(SAMPLES) + 2), 2))
 
+    def test_hidden_verdicts_are_not_told_at_the_top_either(self):
+        # Right on the samples, wrong on large tests alone, which the random search does not find.
+        r = self.job("settings/hidden-verdicts")
+        self.assertLess(r["score"], self.max_score(r))
+        self.assertEqual(r["output"].split("\n\n")[1],
+                         f"{len(SAMPLES)} of {len(SAMPLES)} samples passed; the secret tests' results show after the due "
+                         "date.")
+        self.assertNotIn("secret/", r["output"])
+        self.assertNotIn("random", r["output"])
+        for t in r["tests"]:
+            self.assertEqual(t["visibility"], "visible" if t["name"].startswith("sample/") else "after_due_date")
+
     def test_a_wrong_setting_fails_the_image_build(self):
         s = SLOTS[0]
         settings = os.path.join(s.source, "settings.ini")
@@ -708,5 +726,4 @@ class Gradescope(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    preconditions()
     unittest.main(verbosity=2)
