@@ -380,9 +380,9 @@ def run_all():
     uids = free_uids(n + 1)
     work = tempfile.mkdtemp(prefix="tally-gradescope-")
     os.chmod(work, 0o755)
-    kinds = ["en"] * (n - 1) + ["ko"] if "ko" in langs else ["en"] * n
+    kinds = ["en"] * n + ["ko"] * ("ko" in langs)  # the Korean slot's few jobs beside the rest
     start = time.monotonic()
-    with concurrent.futures.ThreadPoolExecutor(n) as pool:
+    with concurrent.futures.ThreadPoolExecutor(len(kinds)) as pool:
         slots = [Slot(os.path.join(work, f"slot{k}"), uids[k], lang) for k, lang in enumerate(kinds)]
         list(pool.map(Slot.setup, slots))
     TIMES["setup"] = time.monotonic() - start
