@@ -30,6 +30,7 @@ import ctypes
 import io
 import json
 import os
+import pwd
 import re
 import resource
 import shutil
@@ -149,9 +150,10 @@ class Sandbox(check.Native):
     for, every process of that user killed. The package's own programs (gen,
     validate, tally) run as root, as Native runs them."""
 
-    def __init__(self, uid, gid, build, private, measure, writable):
+    def __init__(self, uid, gid, build, private, measure, writable, lang):
         self.uid, self.gid, self.build_dir, self.private, self.measure = uid, gid, build, private, measure
         self.writable = writable  # the folders where any user may write
+        self.lang = lang  # of its one word: a build too slow
 
     def drop(self):
         """In the child, before it runs the program: the student's user, and its limit of processes."""
@@ -450,7 +452,7 @@ class Grader:
         if problem:
             return self.refused(self.say("submission"), problem)
         try:
-            pw = __import__("pwd").getpwnam(USER)
+            pw = pwd.getpwnam(USER)
         except KeyError:
             raise SystemExit(f"grade: no user {USER}: setup.sh makes it")
         work = tempfile.mkdtemp(prefix="tally-grade-")
@@ -463,8 +465,7 @@ class Grader:
             measure = os.path.join(folders["source"], "measure")  # beside the source, where the user may run it
             shutil.copyfile(MEASURE, measure)
             os.chmod(measure, 0o755)
-            platform = Sandbox(pw.pw_uid, pw.pw_gid, folders["build"], folders["private"], measure, writable())
-            platform.lang = s.lang
+            platform = Sandbox(pw.pw_uid, pw.pw_gid, folders["build"], folders["private"], measure, writable(), s.lang)
             s.platform = platform
             os.chdir(folders["private"])  # where check writes an instance too large to show
             return self.judged(src, os.path.relpath(source, SUBMISSION), platform, folders["private"], work)
@@ -476,8 +477,7 @@ class Grader:
 
     def refused(self, name, text):
         """The result of a submission that is not built: no test runs, and no point is given."""
-        head = text
-        return {"score": 0, "output": head, "tests": [
+        return {"score": 0, "output": text, "tests": [
             {"name": name, "score": 0, "max_score": self.scaled(self.total_points), "status": "failed",
              "output": text, "visibility": "visible"}]}
 
@@ -498,32 +498,32 @@ class Grader:
             out = self.refused(self.say("build", file=name), text)
             out["output"] = head + "\n\n" + text
             return out
-        results = []  # (test, Verdict, peak MiB or None)
+        results = []  # (test, Verdict)
         for test in self.tests:
             with open(test + ".ans", "rb") as f:
                 ans = f.read()
             v = check.judge(s, sol, test + ".in", ans)
-            results.append((test, v, v.peak))
+            results.append((test, v))
             s.progress.say(f"{check.name_of(test)}: {v.code} {v.took:.2f} s", force=True)
-        entries = [self.entry(test, v, peak) for test, v, peak in results]
+        entries = [self.entry(test, v) for test, v in results]
         entries.append(self.data_entry(sol, results))
-        got = sum(self.settings.weight(t) for t, v, _ in results if v.code == "AC")
+        got = sum(self.settings.weight(t) for t, v in results if v.code == "AC")
         # The total, exact: the tests' points, scaled to `total`, are each rounded to show.
         t = self.settings.total
         score = got if t is None or not self.total_points else round(got * t / self.total_points, 2)
         if self.settings.secret_verdicts == "visible":
             summary = self.say("score", got=f"{score:g}", max=f"{self.scaled(self.total_points):g}",
-                               k=sum(v.code == "AC" for _, v, _ in results), n=len(results))
+                               k=sum(v.code == "AC" for _, v in results), n=len(results))
         else:  # the samples alone: the score and the count would tell the secret tests' verdicts
-            samples = [v for test, v, _ in results if check.name_of(test).startswith("sample/")]
+            samples = [v for test, v in results if check.name_of(test).startswith("sample/")]
             summary = self.say("samples passed", k=sum(v.code == "AC" for v in samples), n=len(samples),
                                when=self.when(self.settings.secret_verdicts))
         feedback = self.feedback(sol, results, private)
         return {"score": score,
                 "output": "\n\n".join(x for x in (head, summary, feedback) if x), "tests": entries}
 
-    def entry(self, test, v, peak):
-        s, st = self.s, self.settings
+    def entry(self, test, v):
+        s, st, peak = self.s, self.settings, v.peak
         name = check.name_of(test)
         sample = name.startswith("sample/")
         verdict = s.verdict(v.code)
@@ -548,7 +548,7 @@ class Grader:
         """The secret tests' data: each rejected one's verdict and why (what
         it printed, or its error), and the smallest wrong one explained."""
         s = self.s
-        failed = [(t, v) for t, v, _ in results if v.code != "AC" and check.name_of(t).startswith("secret/")]
+        failed = [(t, v) for t, v in results if v.code != "AC" and check.name_of(t).startswith("secret/")]
         lines = []
         for t, v in failed:
             lines.append(f"{check.name_of(t)}: {s.verdict(v.code)}" + (f": {v.reason}" if v.reason else ""))
@@ -580,7 +580,7 @@ class Grader:
         s, st = self.s, self.settings
         hidden = st.secret_verdicts != "visible"
         told = lambda t: check.name_of(t).startswith("sample/") or not hidden  # noqa: E731
-        rejected = [(t, v) for t, v, _ in results if v.code != "AC"]
+        rejected = [(t, v) for t, v in results if v.code != "AC"]
         if not rejected:
             return "" if hidden else s.t("all passed", n=len(results))
         shown = [(t, v) for t, v in rejected if told(t)]
