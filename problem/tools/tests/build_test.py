@@ -215,7 +215,8 @@ class Build(unittest.TestCase):
         c = self.copy("rust")
         c.edit("problem/tools/model.py", '    Language("Java", ".java",',
                '    Language("Rust", ".rs", ("rustc", "-O", "{src}", "-o", "{exe}"), ("{exe}",), ("rustc",), 5,\n'
-               '             packages=("rustc",), opens=r\'File::(?:open|(?P<wcreate>create))\\s*\\(\\s*"(?P<name>[^"]+)"\'),\n'
+               '             packages=("rustc",), opens=r\'File::(?:open|(?P<wcreate>create))\\s*\\(\\s*"(?P<name>[^"]+)"\',\n'
+               '             judges={k: Judged("Rust 2021") for k in JUDGES}),\n'
                '    Language("Java", ".java",')
         put(os.path.join(c.src, "submissions", "wrong_answer", "abs_gcd.rs"), "fn main() {}\n")
         c.edit("problem/tally/submissions/mistakes.txt", "wrong_answer/std_gcd.cpp ",
