@@ -469,7 +469,8 @@ class Habits(Scratch):
              [r"compile error", r"Line 2 calls gets, which C11 and C\+\+14 removed"]),
             ("Upper.py", "#!/usr/bin/env python3\nprint('Two')\n", [r"printed Two, expected 2"]),
             ("flood.py", "#!/usr/bin/env python3\nprint(' '.join(['7'] * 40000))\n",
-             [r"expected \d+, received 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 \.\.\. \(80 kB in all\)", r"printed 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 \.\.\. \(80 kB in all\)"]),
+             [r"printed 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 \.\.\. \(80 kB in all\), expected 0",
+              r"printed 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 \.\.\. \(80 kB in all\), expected 2"]),
             ("warned.c", "#include <stdio.h>\nint main(void) { int x0, y0, n; scanf(\"%d %d %d\", &x0, &y0, &n); "
              "int *p = 0; return *p + n; }\n", [r"signal SIGSEGV"]),
         ]

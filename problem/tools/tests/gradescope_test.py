@@ -627,7 +627,7 @@ class Gradescope(unittest.TestCase):
     def test_no_run_keeps_anything_for_the_next(self):
         r = self.job("hostile/stash.py")
         self.assertEqual(r["score"], 0)
-        self.assertIn("expected 0, received -1\n", r["output"])
+        self.assertIn("printed -1, expected 0\n", r["output"])
 
     def test_memory_and_a_crash_get_their_verdicts(self):
         for name, code in (("verdicts/memory.cpp", "MLE"), ("verdicts/Memory.java", "MLE"), ("verdicts/crash.c", "RTE")):
