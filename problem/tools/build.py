@@ -475,7 +475,7 @@ def check_tables(b, doc, lines):
     out, i, changed = [], 0, False
     while i < len(lines):
         out.append(lines[i])
-        m = TABLE.search(lines[i])
+        m = TABLE.fullmatch(lines[i].strip())  # a mark alone on its line: in a code span it shows how to write one
         i += 1
         if not m:
             continue
@@ -533,7 +533,7 @@ def stated(b):
 # builds of .ci/toolchains and fuzz/run, a target, an attribute, an input.
 OTHER_NAMES = {"fonts-nanum", "python3-yaml", "python3-selenium", "gnuplot-nox", "default-jdk-headless", "wasi-libc",
                "libc++-dev-wasm32", "chromium-driver", "axe-core", "tally-small", "tally-asan", "judge-package",
-               "aria-hidden", "small-65", "small-128", "libc++-65", "libc++-65-asan", "libc++-asan", "test-posix"}
+               "aria-hidden", "data-word", "small-65", "small-128", "libc++-65", "libc++-65-asan", "libc++-asan", "test-posix"}
 # The tests' sources that name tests and families in their strings.
 TEST_SOURCES = ("problem/tools/tests/check_test.py", "problem/tools/tests/build_test.py", "web/test_check.py",
                 "web/test_page.py")
@@ -664,7 +664,7 @@ def step_docs(b):
     for doc in DOCUMENTS:
         lines = slurp(os.path.join(ROOT, doc)).split("\n")
         new, changed = check_tables(b, doc, lines)
-        tables += sum(1 for l in lines if TABLE.search(l))
+        tables += sum(1 for l in lines if TABLE.fullmatch(l.strip()))
         if changed:
             write(os.path.join(ROOT, doc), "\n".join(new))
             print(f"{doc}: the tables of submissions written from {rel(b.mistakes_txt)}")
