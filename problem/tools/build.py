@@ -197,13 +197,16 @@ def step_data(b):
         os.makedirs(os.path.join(b.tree, d))
     validator = os.path.join(b.tree, "input_validators", "validate.cpp")
     write(validator, validator_source())
-    with concurrent.futures.ThreadPoolExecutor(2) as pool:
+    with concurrent.futures.ThreadPoolExecutor(3) as pool:
         for f in [pool.submit(compile_cpp, b, os.path.join(SRC, "generators", "gen.cpp"), os.path.join(b.bin, "gen")),
                   pool.submit(compile_cpp, b, validator, os.path.join(b.bin, "validate"))]:
             f.result()
+        probe = pool.submit(run, [b.cxx, "-std=c++17", "-O2", os.path.join(model.TOOLS, "tables.cpp"), "-o",
+                                  os.path.join(b.work, "tables")])
     if b.report.broken:
         return
     b.gen_limits()
+    check_tables_grow(b, probe.result())
     # check runs from bin/, beside tally, its model and the package's facts.
     for name, dst in (("check.py", "check"), ("model.py", "model.py"), ("words.json", "words.json")):
         shutil.copyfile(os.path.join(model.TOOLS, name), os.path.join(b.bin, dst))
@@ -271,6 +274,36 @@ def step_data(b):
     check_sums(b)
     n = sum(t.part == "sample" for t in b.tests)
     print(f"data: {n} samples and {len(b.tests) - n} secret tests")
+
+
+def check_tables_grow(b, built):
+    """model.py's UNORDERED_MAP and GP_HASH_TABLE, the counts of buckets that
+    libstdc++'s hash tables go through as keys come in, against what
+    tables.cpp measures with the build's compiler, for MAX_N keys: a warning
+    where they differ (another library grows its tables otherwise: the tests
+    written for those counts may miss it), or where it cannot measure."""
+    where = "problem/tools/model.py"
+    rc, out, err = built
+    if rc == 0:
+        rc, out, err = run([os.path.join(b.work, "tables"), str(b.limits["MAX_N"])])
+    if rc != 0:
+        b.report.warning(where, "the growth of libstdc++'s hash tables not measured: problem/tools/tables.cpp: "
+                         + (err + out).decode(errors="replace").strip().split("\n")[0])
+        return
+    same = True
+    for line in out.decode().splitlines():
+        name, *steps = line.split()
+        got = tuple(tuple(int(x) for x in st.split(":")) for st in steps)
+        want = tuple(st for st in {"unordered_map": model.UNORDERED_MAP, "gp_hash_table": model.GP_HASH_TABLE}[name]
+                     if st[0] <= b.limits["MAX_N"])
+        if got != want:
+            same = False
+            b.report.warning(where, f"{name} grows otherwise here, for {b.limits['MAX_N']} keys (keys:count): "
+                             + " ".join(f"{k}:{c}" for k, c in got) + f"; {name.upper()} says "
+                             + " ".join(f"{k}:{c}" for k, c in want) + ": the tests written for those counts may miss it")
+    if same:
+        print(f"tables: libstdc++'s unordered_map and gp_hash_table grow here as model.py says, for "
+              f"{b.limits['MAX_N']} keys")
 
 
 def check_submissions(b):
