@@ -14,8 +14,11 @@ documents, whose errors let the rest run and fail the build at its end:
               input_validators/invalid.txt
   docs        every limit that the documents state, and every test they name
   judge       the design of the tests (check --tests), then every submission
-              judged by check, with the verdict its folder names; the
-              READMEs' tables of submissions; OUT/report.txt
+              judged by check, with the verdict its folder names (the
+              accepted ones on two cores, as a judge runs them), the tests
+              that mistakes.txt names for each, and .timelimit held to its
+              rule (model.time_by_rule); OUT/report.txt, which says which
+              tests are written for which mistake
   statements  each statement rendered to PDF by pdflatex, as the judge shows it
   zips        the format's rules for both trees, then the zips
 
@@ -36,6 +39,7 @@ checking it.
 import concurrent.futures
 import filecmp
 import hashlib
+import math
 import os
 import re
 import shutil
@@ -738,11 +742,22 @@ def step_docs(b):
 
 # ---- judge: the design of the tests, then every submission through check ----------------------
 
-def judge_one(b, sub, tsv):
+def judge_one(b, sub, tsv, cores=None):
+    """check on one submission; on `cores` alone (a set of CPUs) where given:
+    the solution's runs inherit them."""
     argv = [os.path.join(b.bin, "check"), "--all", "--no-shrink", "--margin", "2", "--lang", "en",
             "--report", tsv, os.path.join(b.tree, "submissions", sub)]
-    rc, out, err = run(argv)
+    rc, out, err = run(argv, preexec_fn=(lambda: os.sched_setaffinity(0, cores)) if cores else None)
     return rc, (out + err).decode(errors="replace")
+
+
+def timing_cores():
+    """model.TIME_CORES of the CPUs this build may use, on which the accepted
+    submissions run, as a judge runs one; None where they cannot be chosen."""
+    if not hasattr(os, "sched_getaffinity"):
+        return None
+    mine = sorted(os.sched_getaffinity(0))
+    return set(mine[:model.TIME_CORES]) if len(mine) >= model.TIME_CORES else None
 
 
 def step_judge(b):
@@ -763,9 +778,10 @@ def step_judge(b):
     # is: the accepted ones one after another, alone, since their times
     # count; the wrong ones a core each; the too-slow ones all at once,
     # since they wait out the limit.
+    timed = timing_cores()
     for s in subs:
         if s.startswith("accepted/"):
-            done[s] = judge_one(b, s, tsv[s])
+            done[s] = judge_one(b, s, tsv[s], timed)
     cores = len(os.sched_getaffinity(0)) if hasattr(os, "sched_getaffinity") else os.cpu_count() or 1
     for kind, jobs in (("wrong_answer", cores), ("time_limit_exceeded", len(subs))):
         mine = [s for s in subs if s.startswith(kind + "/")]
@@ -816,18 +832,60 @@ def step_judge(b):
         for x in bad:
             b.report.error(f"submissions/{s}", x)
     check_rejections(b, results)
+    rule = check_time_rule(b, results, timed)
+    designed = written_for(b)
 
     nsamples = sum(t.part == "sample" for t in b.tests)
     text = "\n".join([
         f"tally: the judge package, {nsamples} samples and {len(b.tests) - nsamples} secret tests",
         f"time limit {b.time:g} s (.timelimit); each run stopped at twice that; memory {b.memory} MiB",
-        "", slurp(tests_txt).rstrip("\n"), "",
+        *rule,
+        "", slurp(tests_txt).rstrip("\n"), "", *designed, "",
         f"tests: how many tests reject it; largest: the time on the largest test, {b.files[largest.name]}; "
         "slowest: the longest time on any test",
         f"{'submission':<{w}} {'got':<4} {'first test that rejects it':<28} {'tests':>5} {'largest':>9} {'slowest':>9}  check",
         *rows]) + "\n"
     write(os.path.join(b.out, "report.txt"), text)
     print(text, end="")
+
+
+def check_time_rule(b, results, timed):
+    """.timelimit against its rule (model.time_by_rule): the slowest accepted
+    submission of each language, as the judging measured it, on
+    model.TIME_CORES cores. The lines that the report says of it."""
+    slowest = {}
+    for sub, res in results.items():
+        lang = model.language(sub)
+        if sub.startswith("accepted/") and lang and res:
+            took, test = max((r[2], r[0]) for r in res)
+            if took > slowest.get(lang.name, (0,))[0]:
+                slowest[lang.name] = (took, sub.split("/", 1)[1], test)
+    value, number = model.time_by_rule({name: t for name, (t, _, _) in slowest.items()})
+    cores = f"on {len(timed)} cores" if timed else "on every core (none could be chosen)"
+    terms = "; ".join(f"{l.name} {slowest[l.name][0]:.2f} s ({slowest[l.name][1]} on {slowest[l.name][2]}) x {l.share}"
+                      for l in model.LANGUAGES if l.name in slowest)
+    lines = [f"time limit by its rule (problem/tools/model.py, time_by_rule): the slowest accepted of each language "
+             f"{cores}, times its multiple: {terms}; the largest, times {model.JUDGE_MARGIN} for a judge's machine: "
+             f"{value:.2f} s, rounded up: {number} s"]
+    low, high = value / model.TIME_SPREAD, math.ceil(value * model.TIME_SPREAD - 1e-9)
+    if slowest and not low <= b.time <= high:
+        b.report.error("problem/tally/.timelimit", f"{b.time:g} s, but its rule gives {number} s ({value:.2f} s "
+                       f"rounded up; a .timelimit from {low:.2f} s to {high} s fits what one build measures): "
+                       "write that, or change the rule in problem/tools/model.py")
+    return lines
+
+
+def written_for(b):
+    """What each test is written to reject, as mistakes.txt says: the lines of the report."""
+    by = {}
+    for m in b.mistakes:
+        for t in m.tests:
+            by.setdefault(t, []).append(m.path)
+    lines = ["the tests written to reject each mistake (problem/tally/submissions/mistakes.txt), by test:"]
+    for t in b.tests:
+        if t.name in by:
+            lines.append(f"  {b.files[t.name]}: {', '.join(by[t.name])}")
+    return lines
 
 
 def check_rejections(b, results):

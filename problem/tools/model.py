@@ -19,6 +19,7 @@ laid out as the package tree that the build makes):
                       submission, the verdicts and check's words
 """
 import json
+import math
 import os
 import re
 import subprocess
@@ -326,6 +327,30 @@ LANGUAGES = (
              ("java", "-Xmx{memory}m", "-Xss64m", "-cp", "{dir}", "{main}"), ("javac", "java"), 2,
              packages=("default-jdk-headless",), opens=JAVA_OPENS, heap=True, example="Main.java"),
 )
+
+
+# The time limit, by its rule: the slowest accepted solution of each
+# language, measured on TIME_CORES cores (as a judge runs a solution, on a
+# core or two of its own), times that language's multiple (its share above:
+# an accepted one may take 1/share of the limit), times JUDGE_MARGIN, since
+# a judge's machine may take twice as long as this one (an older processor,
+# a judgehost that runs several judgings at once); the largest of these,
+# rounded up to a whole second. The judge step measures the accepted
+# submissions so and holds .timelimit to the rule: since a time measured
+# here differs from one build to the next, by up to TIME_SPREAD times, it
+# takes a .timelimit from the rule's value / TIME_SPREAD to the rule's value
+# times TIME_SPREAD, rounded up, and names the rule's number outside that.
+TIME_CORES = 2
+JUDGE_MARGIN = 2
+TIME_SPREAD = 1.25
+
+
+def time_by_rule(slowest):
+    """The rule's value and its number: slowest is {language name: seconds},
+    the slowest accepted solution of each language on its slowest test."""
+    value = max((JUDGE_MARGIN * lang.share * slowest[lang.name] for lang in LANGUAGES if lang.name in slowest),
+                default=0.0)
+    return value, max(1, math.ceil(value - 1e-9))
 
 
 def language(path):
