@@ -1038,14 +1038,16 @@ def family_names(s):
 
 
 def search(s, a, sol, oracle, started):
-    rng = random.Random(a.seed)
-    tried = 0
     names = family_names(s)
+    # A stream of tags for each family, from the seed and its name: a family
+    # added to gen changes no other family's instances.
+    rngs = {fam: random.Random(f"{a.seed} {fam}") for fam in names}
+    tried = 0
     for _ in range(a.random):
         for fam in names:
             tried += 1
             s.progress.say(s.t("random", k=tried, s=a.seed))
-            rc, out, _ = s.platform.program("gen", ["--small", fam, str(rng.randrange(1 << 30))])
+            rc, out, _ = s.platform.program("gen", ["--small", fam, str(rngs[fam].randrange(1 << 30))])
             if rc != 0:
                 continue
             text = out.decode()
