@@ -866,11 +866,11 @@ def check_time_rule(b, results, timed):
                       for l in model.LANGUAGES if l.name in slowest)
     lines = [f"time limit by its rule (problem/tools/model.py, time_by_rule): the slowest accepted of each language "
              f"{cores}, times its multiple: {terms}; the largest, times {model.JUDGE_MARGIN} for a judge's machine: "
-             f"{value:.2f} s, rounded up: {number} s"]
+             f"{value:.2f} s, rounded: {number} s"]
     low, high = value / model.TIME_SPREAD, math.ceil(value * model.TIME_SPREAD - 1e-9)
     if slowest and not low <= b.time <= high:
         b.report.error("problem/tally/.timelimit", f"{b.time:g} s, but its rule gives {number} s ({value:.2f} s "
-                       f"rounded up; a .timelimit from {low:.2f} s to {high} s fits what one build measures): "
+                       f"rounded; a .timelimit from {low:.2f} s to {high} s fits what one build measures): "
                        "write that, or change the rule in problem/tools/model.py")
     return lines
 

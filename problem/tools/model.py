@@ -335,7 +335,10 @@ LANGUAGES = (
 # an accepted one may take 1/share of the limit), times JUDGE_MARGIN, since
 # a judge's machine may take twice as long as this one (an older processor,
 # a judgehost that runs several judgings at once); the largest of these,
-# rounded up to a whole second. The judge step measures the accepted
+# rounded to the nearest whole second (half up), at least 1: rounded up, it
+# would jump a second where a measurement here crosses a whole number (the
+# slowest, plain.cpp, takes 0.28 to 0.31 s from one build to the next, so
+# that the value is 2.8 to 3.1 s). The judge step measures the accepted
 # submissions so and holds .timelimit to the rule: since a time measured
 # here differs from one build to the next, by up to TIME_SPREAD times, it
 # takes a .timelimit from the rule's value / TIME_SPREAD to the rule's value
@@ -350,7 +353,7 @@ def time_by_rule(slowest):
     the slowest accepted solution of each language on its slowest test."""
     value = max((JUDGE_MARGIN * lang.share * slowest[lang.name] for lang in LANGUAGES if lang.name in slowest),
                 default=0.0)
-    return value, max(1, math.ceil(value - 1e-9))
+    return value, max(1, math.floor(value + 0.5))
 
 
 def language(path):
