@@ -853,19 +853,34 @@ def check_time_rule(b, results, timed):
     """.timelimit against its rule (model.time_by_rule): the slowest accepted
     submission of each language, as the judging measured it, on
     model.TIME_CORES cores. The lines that the report says of it."""
-    slowest = {}
+    first = {}  # language: (seconds, submission, test) of its slowest accepted submission in the judging
     for sub, res in results.items():
         lang = model.language(sub)
         if sub.startswith("accepted/") and lang and res:
             took, test = max((r[2], r[0]) for r in res)
-            if took > slowest.get(lang.name, (0,))[0]:
-                slowest[lang.name] = (took, sub.split("/", 1)[1], test)
+            if took > first.get(lang.name, (0,))[0]:
+                first[lang.name] = (took, sub, test)
+    # Those again, model.TIME_RUNS in all, and the median of the runs on each test, so that one run slowed by
+    # the machine's other work does not set the limit.
+    slowest = {}
+    for name, (_, sub, _) in first.items():
+        runs = [results[sub]]
+        for i in range(1, model.TIME_RUNS):
+            tsv = os.path.join(b.work, "judge", f"{sub.replace('/', '.')}.{i}.tsv")
+            judge_one(b, sub, tsv, timed)
+            runs.append(model.read_results(tsv) if os.path.exists(tsv) else [])
+        times = {}
+        for res in runs:
+            for test, _, took, _ in res:
+                times.setdefault(test, []).append(took)
+        took, test = max((sorted(t)[len(t) // 2], test) for test, t in times.items())
+        slowest[name] = (took, sub.split("/", 1)[1], test)
     value, number = model.time_by_rule({name: t for name, (t, _, _) in slowest.items()})
     cores = f"on {len(timed)} cores" if timed else "on every core (none could be chosen)"
     terms = "; ".join(f"{l.name} {slowest[l.name][0]:.2f} s ({slowest[l.name][1]} on {slowest[l.name][2]}) x {l.share}"
                       for l in model.LANGUAGES if l.name in slowest)
     lines = [f"time limit by its rule (problem/tools/model.py, time_by_rule): the slowest accepted of each language "
-             f"{cores}, times its multiple: {terms}; the largest, times {model.JUDGE_MARGIN} for a judge's machine: "
+             f"{cores}, the median of {model.TIME_RUNS} runs on each test, times its multiple: {terms}; the largest, times {model.JUDGE_MARGIN} for a judge's machine: "
              f"{value:.2f} s, rounded: {number} s"]
     low, high = value / model.TIME_SPREAD, math.ceil(value * model.TIME_SPREAD - 1e-9)
     if slowest and not low <= b.time <= high:

@@ -335,15 +335,18 @@ LANGUAGES = (
 # an accepted one may take 1/share of the limit), times JUDGE_MARGIN, since
 # a judge's machine may take twice as long as this one (an older processor,
 # a judgehost that runs several judgings at once); the largest of these,
-# rounded to the nearest whole second (half up), at least 1: rounded up, it
-# would jump a second where a measurement here crosses a whole number (the
-# slowest, plain.cpp, takes 0.28 to 0.31 s from one build to the next, so
-# that the value is 2.8 to 3.1 s). The judge step measures the accepted
+# rounded to the nearest whole second (half up), at least 1. Each time is the
+# median of TIME_RUNS runs on that test, since one run here may be slowed by
+# the machine's other work (Plain.java once took 1.15 s, twice its usual).
+# Rounded up, the value would jump a second where a measurement here crosses
+# a whole number (the slowest, plain.cpp, takes 0.28 to 0.31 s from one
+# build to the next, so that the value is 2.8 to 3.1 s). The judge step measures the accepted
 # submissions so and holds .timelimit to the rule: since a time measured
 # here differs from one build to the next, by up to TIME_SPREAD times, it
 # takes a .timelimit from the rule's value / TIME_SPREAD to the rule's value
 # times TIME_SPREAD, rounded up, and names the rule's number outside that.
 TIME_CORES = 2
+TIME_RUNS = 3  # the runs of each language's slowest accepted submission, whose median on each test counts
 JUDGE_MARGIN = 2
 TIME_SPREAD = 1.25
 
