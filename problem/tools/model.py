@@ -348,7 +348,7 @@ LANGUAGES = (
 TIME_CORES = 2
 TIME_RUNS = 3  # the runs of each language's slowest accepted submission, whose median on each test counts
 JUDGE_MARGIN = 2
-TIME_SPREAD = 1.25
+TIME_SPREAD = 1.5  # five builds here gave the rule's value 2.2 to 3.1 s, 1.4 times apart
 
 
 def time_by_rule(slowest):
