@@ -14,8 +14,11 @@ documents, whose errors let the rest run and fail the build at its end:
               input_validators/invalid.txt
   docs        every limit that the documents state, and every test they name
   judge       the design of the tests (check --tests), then every submission
-              judged by check, with the verdict its folder names; the
-              documents' tables of submissions; OUT/report.txt
+              judged by check, with the verdict its folder names (the
+              accepted ones on two cores, as a judge runs them), the tests
+              that mistakes.txt names for each, and .timelimit held to its
+              rule (model.time_by_rule); OUT/report.txt, which says which
+              tests are written for which mistake
   statements  each statement rendered to PDF by pdflatex, as the judge shows it
   zips        the format's rules for both trees, then the zips
   gradescope  the autograder for Gradescope, in English and in Korean
@@ -39,6 +42,7 @@ checking it.
 import concurrent.futures
 import filecmp
 import hashlib
+import math
 import os
 import re
 import shutil
@@ -206,13 +210,16 @@ def step_data(b):
         os.makedirs(os.path.join(b.tree, d))
     validator = os.path.join(b.tree, "input_validators", "validate.cpp")
     write(validator, validator_source())
-    with concurrent.futures.ThreadPoolExecutor(2) as pool:
+    with concurrent.futures.ThreadPoolExecutor(3) as pool:
         for f in [pool.submit(compile_cpp, b, os.path.join(SRC, "generators", "gen.cpp"), os.path.join(b.bin, "gen")),
                   pool.submit(compile_cpp, b, validator, os.path.join(b.bin, "validate"))]:
             f.result()
+        probe = pool.submit(run, [b.cxx, "-std=c++17", "-O2", os.path.join(model.TOOLS, "tables.cpp"), "-o",
+                                  os.path.join(b.work, "tables")])
     if b.report.broken:
         return
     b.gen_limits()
+    check_tables_grow(b, probe.result())
     # check runs from bin/, beside tally, its model and the package's facts.
     for name, dst in (("check.py", "check"), ("model.py", "model.py"), ("words.json", "words.json")):
         shutil.copyfile(os.path.join(model.TOOLS, name), os.path.join(b.bin, dst))
@@ -280,6 +287,36 @@ def step_data(b):
     check_sums(b)
     n = sum(t.part == "sample" for t in b.tests)
     print(f"data: {n} samples and {len(b.tests) - n} secret tests")
+
+
+def check_tables_grow(b, built):
+    """model.py's UNORDERED_MAP and GP_HASH_TABLE, the counts of buckets that
+    libstdc++'s hash tables go through as keys come in, against what
+    tables.cpp measures with the build's compiler, for MAX_N keys: a warning
+    where they differ (another library grows its tables otherwise: the tests
+    written for those counts may miss it), or where it cannot measure."""
+    where = "problem/tools/model.py"
+    rc, out, err = built
+    if rc == 0:
+        rc, out, err = run([os.path.join(b.work, "tables"), str(b.limits["MAX_N"])])
+    if rc != 0:
+        b.report.warning(where, "the growth of libstdc++'s hash tables not measured: problem/tools/tables.cpp: "
+                         + (err + out).decode(errors="replace").strip().split("\n")[0])
+        return
+    same = True
+    for line in out.decode().splitlines():
+        name, *steps = line.split()
+        got = tuple(tuple(int(x) for x in st.split(":")) for st in steps)
+        want = tuple(st for st in {"unordered_map": model.UNORDERED_MAP, "gp_hash_table": model.GP_HASH_TABLE}[name]
+                     if st[0] <= b.limits["MAX_N"])
+        if got != want:
+            same = False
+            b.report.warning(where, f"{name} grows otherwise here, for {b.limits['MAX_N']} keys (keys:count): "
+                             + " ".join(f"{k}:{c}" for k, c in got) + f"; {name.upper()} says "
+                             + " ".join(f"{k}:{c}" for k, c in want) + ": the tests written for those counts may miss it")
+    if same:
+        print(f"tables: libstdc++'s unordered_map and gp_hash_table grow here as model.py says, for "
+              f"{b.limits['MAX_N']} keys")
 
 
 def check_submissions(b):
@@ -484,7 +521,7 @@ def check_tables(b, doc, lines):
     out, i, changed = [], 0, False
     while i < len(lines):
         out.append(lines[i])
-        m = TABLE.search(lines[i])
+        m = TABLE.fullmatch(lines[i].strip())  # a mark alone on its line: in a code span it shows how to write one
         i += 1
         if not m:
             continue
@@ -532,7 +569,7 @@ def stated(b):
     seconds = [re.escape(w) for w in model.WORDS["documents"]["seconds"].values()] + ["seconds?"]
     return {
         "MAX_N": rf"(?<![\d,.]){re.escape(model.grouped(n))}(?![\d,])|(?<![\d,.]){n}(?![\d,])",
-        "TIME": rf"(?<![\d,.]){re.escape(secs)} ?(?:{'|'.join(seconds)})(?!\w)",
+        "TIME": rf"(?<![\d,.]){re.escape(secs)} ?(?:{'|'.join(seconds)})(?![A-Za-z0-9_])",  # a particle may follow 초
         "MEMORY": rf"(?<![\d,.]){m} ?(?:MiB|MB)(?!\w)|-Xmx{m}m",
     }
 
@@ -675,7 +712,7 @@ def step_docs(b):
     for doc in DOCUMENTS:
         lines = slurp(os.path.join(ROOT, doc)).split("\n")
         new, changed = check_tables(b, doc, lines)
-        tables += sum(1 for l in lines if TABLE.search(l))
+        tables += sum(1 for l in lines if TABLE.fullmatch(l.strip()))
         if changed:
             write(os.path.join(ROOT, doc), "\n".join(new))
             print(f"{doc}: the tables of submissions written from {rel(b.mistakes_txt)}")
@@ -716,11 +753,22 @@ def step_docs(b):
 
 # ---- judge: the design of the tests, then every submission through check ----------------------
 
-def judge_one(b, sub, tsv):
+def judge_one(b, sub, tsv, cores=None):
+    """check on one submission; on `cores` alone (a set of CPUs) where given:
+    the solution's runs inherit them."""
     argv = [os.path.join(b.bin, "check"), "--all", "--jobs", "1", "--no-shrink", "--margin", "2", "--lang", "en",
             "--report", tsv, os.path.join(b.tree, "submissions", sub)]
-    rc, out, err = run(argv)
+    rc, out, err = run(argv, preexec_fn=(lambda: os.sched_setaffinity(0, cores)) if cores else None)
     return rc, (out + err).decode(errors="replace")
+
+
+def timing_cores():
+    """model.TIME_CORES of the CPUs this build may use, on which the accepted
+    submissions run, as a judge runs one; None where they cannot be chosen."""
+    if not hasattr(os, "sched_getaffinity"):
+        return None
+    mine = sorted(os.sched_getaffinity(0))
+    return set(mine[:model.TIME_CORES]) if len(mine) >= model.TIME_CORES else None
 
 
 def step_judge(b):
@@ -741,9 +789,10 @@ def step_judge(b):
     # is: the accepted ones one after another, alone, since their times
     # count; the wrong ones a core each; the too-slow ones all at once,
     # since they wait out the limit.
+    timed = timing_cores()
     for s in subs:
         if s.startswith("accepted/"):
-            done[s] = judge_one(b, s, tsv[s])
+            done[s] = judge_one(b, s, tsv[s], timed)
     cores = len(os.sched_getaffinity(0)) if hasattr(os, "sched_getaffinity") else os.cpu_count() or 1
     for kind, jobs in (("wrong_answer", cores), ("time_limit_exceeded", len(subs))):
         mine = [s for s in subs if s.startswith(kind + "/")]
@@ -794,18 +843,75 @@ def step_judge(b):
         for x in bad:
             b.report.error(f"submissions/{s}", x)
     check_rejections(b, results)
+    rule = check_time_rule(b, results, timed)
+    designed = written_for(b)
 
     nsamples = sum(t.part == "sample" for t in b.tests)
     text = "\n".join([
         f"tally: the judge package, {nsamples} samples and {len(b.tests) - nsamples} secret tests",
         f"time limit {b.time:g} s (.timelimit); each run stopped at twice that; memory {b.memory} MiB",
-        "", slurp(tests_txt).rstrip("\n"), "",
+        *rule,
+        "", slurp(tests_txt).rstrip("\n"), "", *designed, "",
         f"tests: how many tests reject it; largest: the time on the largest test, {b.files[largest.name]}; "
         "slowest: the longest time on any test",
         f"{'submission':<{w}} {'got':<4} {'first test that rejects it':<28} {'tests':>5} {'largest':>9} {'slowest':>9}  check",
         *rows]) + "\n"
     write(os.path.join(b.out, "report.txt"), text)
     print(text, end="")
+
+
+def check_time_rule(b, results, timed):
+    """.timelimit against its rule (model.time_by_rule): the slowest accepted
+    submission of each language, as the judging measured it, on
+    model.TIME_CORES cores. The lines that the report says of it."""
+    first = {}  # language: (seconds, submission, test) of its slowest accepted submission in the judging
+    for sub, res in results.items():
+        lang = model.language(sub)
+        if sub.startswith("accepted/") and lang and res:
+            took, test = max((r[2], r[0]) for r in res)
+            if took > first.get(lang.name, (0,))[0]:
+                first[lang.name] = (took, sub, test)
+    # Those again, model.TIME_RUNS in all, and the median of the runs on each test, so that one run slowed by
+    # the machine's other work does not set the limit.
+    slowest = {}
+    for name, (_, sub, _) in first.items():
+        runs = [results[sub]]
+        for i in range(1, model.TIME_RUNS):
+            tsv = os.path.join(b.work, "judge", f"{sub.replace('/', '.')}.{i}.tsv")
+            judge_one(b, sub, tsv, timed)
+            runs.append(model.read_results(tsv) if os.path.exists(tsv) else [])
+        times = {}
+        for res in runs:
+            for test, _, took, *_ in res:
+                times.setdefault(test, []).append(took)
+        took, test = max((sorted(t)[len(t) // 2], test) for test, t in times.items())
+        slowest[name] = (took, sub.split("/", 1)[1], test)
+    value, number = model.time_by_rule({name: t for name, (t, _, _) in slowest.items()})
+    cores = f"on {len(timed)} cores" if timed else "on every core (none could be chosen)"
+    terms = "; ".join(f"{l.name} {slowest[l.name][0]:.2f} s ({slowest[l.name][1]} on {slowest[l.name][2]}) x {l.share}"
+                      for l in model.LANGUAGES if l.name in slowest)
+    lines = [f"time limit by its rule (problem/tools/model.py, time_by_rule): the slowest accepted of each language "
+             f"{cores}, the median of {model.TIME_RUNS} runs on each test, times its multiple: {terms}; the largest, times {model.JUDGE_MARGIN} for a judge's machine: "
+             f"{value:.2f} s, rounded: {number} s"]
+    low, high = value / model.TIME_SPREAD, math.ceil(value * model.TIME_SPREAD - 1e-9)
+    if slowest and not low <= b.time <= high:
+        b.report.error("problem/tally/.timelimit", f"{b.time:g} s, but its rule gives {number} s ({value:.2f} s "
+                       f"rounded; a .timelimit from {low:.2f} s to {high} s fits what one build measures): "
+                       "write that, or change the rule in problem/tools/model.py")
+    return lines
+
+
+def written_for(b):
+    """What each test is written to reject, as mistakes.txt says: the lines of the report."""
+    by = {}
+    for m in b.mistakes:
+        for t in m.tests:
+            by.setdefault(t, []).append(m.path)
+    lines = ["the tests written to reject each mistake (problem/tally/submissions/mistakes.txt), by test:"]
+    for t in b.tests:
+        if t.name in by:
+            lines.append(f"  {b.files[t.name]}: {', '.join(by[t.name])}")
+    return lines
 
 
 def check_rejections(b, results):

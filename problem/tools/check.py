@@ -834,13 +834,17 @@ def tell_judges(s, sol):
 
 def describe(s, test):
     """A test's facts: n, size, answer (and the answer file's), runner-up,
-    winning keys, and the values it reaches."""
+    winning keys, and the values it reaches; for a test of MAX_N points the
+    hashes, tables and quicksorts that it defeats and the lines beside the
+    reference point that it fills, for a small one the traps of overflow
+    that it springs."""
     with open(test + ".in", "rb") as f:
         data = f.read()
     with open(test + ".ans", "rb") as f:
         ans = f.read().split()
     x0, y0, pts = parse(data.decode())
-    keys = [key(x - x0, y - y0) for x, y in pts]
+    offsets = [(x - x0, y - y0) for x, y in pts]
+    keys = [key(dx, dy) for dx, dy in offsets]
     count = collections.Counter(keys)
     ordered = sorted(count.values(), reverse=True)
     best = ordered[0] if ordered else 0
@@ -850,13 +854,35 @@ def describe(s, test):
         reach.update(x=(min(xs), max(xs)), y=(min(ys), max(ys)),
                      dx=(min(xs) - x0, max(xs) - x0), dy=(min(ys) - y0, max(ys) - y0))
     large = len(pts) == s.max_n  # the largest tests: the hashes they defeat and the order of their keys
-    return {
+    facts = {
         "name": name_of(test), "n": len(pts), "bytes": len(data), "answer": best,
         "file": ans[0].decode() if ans else "", "runner": ordered[1] if len(ordered) > 1 else 0,
         "winners": sorted(k for k, c in count.items() if c == best), "reach": reach, "large": large,
         "order": order(keys) if large else None,
         "shares": {name: one_bucket(count, h) for name, h in model.HASHES} if large and pts else {},
+        "tables": {}, "sides": {}, "sorts": {}, "traps": {},
     }
+    if large and pts:
+        half = int(model.ONE_BUCKET * s.max_n)
+        for kind, growth, _, slot in model.TABLES:
+            for packing, pack in model.PACKINGS:
+                facts["tables"][kind, packing] = max(
+                    ((one_bucket(count, lambda a, b: slot(pack(a, b), c)), c)
+                     for c in model.counts_reached(growth, s.max_n, half)), default=(0, 0))
+        for side, i, v in model.SIDES:
+            facts["sides"][side] = sum(1 for k in count if k[i] == v)
+        for rule, _ in model.QUICKSORTS:
+            facts["sorts"][rule] = quicksort_work(keys, rule, enough=int(model.QUADRATIC * s.max_n ** 2))[0]
+    if len(pts) <= model.SMALL_TEST:
+        for trap, wraps, misled in model.TRAPS:
+            hit = [i for i, (dx, dy) in enumerate(offsets) if wraps(dx, dy)]
+            if hit:
+                made = {i: misled(*offsets[i]) for i in hit}
+                seen = collections.Counter(made.get(i, k) for i, k in enumerate(keys))
+                seen.pop(None, None)
+                crash = seen.pop("crash", 0) > 0
+                facts["traps"][trap] = (len(hit), crash, max(seen.values(), default=0))
+    return facts
 
 
 def order(keys):
@@ -880,6 +906,141 @@ def one_bucket(distinct, h):
     if 3 * c < len(sample):
         return c * len(keys) // len(sample)
     return sum(1 for a, b in keys if h(a, b) == value)
+
+
+def quicksort_work(values, rule, enough=None, small=3):
+    """The comparisons of keys that the quicksort of `rule` (model.QUICKSORTS)
+    makes on `values`, in their order, followed exactly while each partition
+    leaves `small` keys at most beside the part that it goes on with: there
+    only the few keys on the pivot's near side are looked at, so that a run of
+    n partitions takes O(n small) steps. It stops where a partition splits
+    the part more evenly than that, at `enough` comparisons, or at the end."""
+    n = len(values)
+    a = list(range(n))  # a[q]: the key at place q, by its index in values
+    where = list(range(n))
+    order = sorted(range(n), key=lambda e: values[e])  # the keys from the smallest
+    gone = bytearray(n)  # keys no longer in the part
+    bottom, top = 0, n - 1  # the smallest and largest of the part are at or after bottom, at or before top in order
+    lo, hi, work = 0, n - 1, 0
+    cap = small + 2
+
+    def swap(q, r):
+        a[q], a[r] = a[r], a[q]
+        where[a[q]], where[a[r]] = q, r
+
+    def near(p, low):
+        """The keys of the part at or below p (low) or at or above it, from that
+        end: their list, or None where there are more than cap."""
+        nonlocal bottom, top
+        out = []
+        if low:
+            while gone[order[bottom]]:
+                bottom += 1
+            i = bottom
+            while i <= top and len(out) <= cap:
+                e = order[i]
+                if not gone[e]:
+                    if values[e] > p:
+                        return out
+                    out.append(e)
+                i += 1
+        else:
+            while gone[order[top]]:
+                top -= 1
+            i = top
+            while i >= bottom and len(out) <= cap:
+                e = order[i]
+                if not gone[e]:
+                    if values[e] < p:
+                        return out
+                    out.append(e)
+                i -= 1
+        return out if len(out) <= cap else None
+
+    while hi > lo and (enough is None or work < enough):
+        m = (lo + hi) // 2
+        if rule == "median3":
+            for q, r in ((m, lo), (hi, lo), (hi, m)):
+                work += 1
+                if values[a[q]] < values[a[r]]:
+                    swap(q, r)
+        pe = a[{"first": lo, "last": hi}.get(rule, m)]
+        p = values[pe]
+        ends = near(p, True)
+        low = ends is not None
+        if not low:
+            ends = near(p, False)
+            if ends is None:
+                break  # the pivot is far from both ends of the part: no run of small partitions here
+        # low: ends are the keys <= p, all others are > p; else ends are the keys >= p, all others < p.
+        if rule in ("middle", "median3"):  # Hoare's partition
+            i, j = lo, hi
+            while i <= j:
+                # i: while a[i] < p. Where low, the keys < p are ends less those == p; else every key but ends is < p.
+                if low:
+                    skip = sorted(where[e] for e in ends if values[e] < p and where[e] >= i)
+                    stop = i
+                    for q in skip:
+                        if q == stop:
+                            stop += 1
+                        elif q > stop:
+                            break
+                else:
+                    at = [where[e] for e in ends if where[e] >= i]
+                    if not at:
+                        return work, "past"  # i runs off the part: no such sort
+                    stop = min(at)
+                work += stop - i + 1
+                i = stop
+                # j: while p < a[j]. Where low, every key but ends is > p; else the keys > p are ends less those == p.
+                if low:
+                    at = [where[e] for e in ends if where[e] <= j]
+                    if not at:
+                        return work, "past"
+                    stop = max(at)
+                else:
+                    skip = sorted((where[e] for e in ends if values[e] > p and where[e] <= j), reverse=True)
+                    stop = j
+                    for q in skip:
+                        if q == stop:
+                            stop -= 1
+                        elif q < stop:
+                            break
+                work += j - stop + 1
+                j = stop
+                if i <= j:
+                    swap(i, j)
+                    i, j = i + 1, j - 1
+            parts = ((lo, j), (i, hi))
+        else:  # Lomuto's partition, the pivot at lo (first) or hi (last)
+            pq = lo if rule == "first" else hi
+            lows = [e for e in ends if values[e] < p] if low else None
+            rest = (lo + 1, hi) if rule == "first" else (lo, hi - 1)
+            i = rest[0] - 1  # the last place of the keys < p
+            if low:
+                for e in sorted(lows, key=lambda e: where[e]):
+                    i += 1
+                    swap(i, where[e])
+            else:  # every key < p but ends: where those stand at the end of the rest, none moves
+                highs = [e for e in ends if e != pe]
+                places = sorted(where[e] for e in highs)
+                if places != list(range(rest[1] - len(highs) + 1, rest[1] + 1)):
+                    break  # they would move the keys after them: not followed here
+                i = rest[1] - len(highs)
+            work += hi - lo
+            if rule == "first":
+                swap(lo, i)
+                parts = ((lo, i - 1), (i + 1, hi))
+            else:
+                swap(i + 1, hi)
+                parts = ((lo, i), (i + 2, hi))
+        big = max(parts, key=lambda t: t[1] - t[0])
+        if (hi - lo + 1) - (big[1] - big[0] + 1) > small:
+            break
+        for q in (*range(lo, big[0]), *range(big[1] + 1, hi + 1)):
+            gone[a[q]] = 1
+        lo, hi = big
+    return work, None
 
 
 def list_tests(s, a):
@@ -928,6 +1089,43 @@ def list_tests(s, a):
         print(f"  {o}: {hit or '-'}")
         if not hit:
             faults.append(s.t("order missing", n=n, o=o))
+    print("\n" + s.t("tables", n=n))  # every test that meets each: the tests written for it
+    for kind, _, unit, _ in model.TABLES:
+        for packing, _ in model.PACKINGS:
+            met = [(f["name"], *f["tables"][kind, packing]) for f in large
+                   if f["tables"] and f["tables"][kind, packing][0] >= model.ONE_BUCKET * s.max_n]
+            print(f"  {kind}, {packing}: " + (", ".join(f"{name} ({s.t('keys on one ' + unit, k=grouped(k), c=grouped(c))})"
+                                                       for name, k, c in met) or "-"))
+            if not met:
+                faults.append(s.t("table missing", n=n, t=kind, h=packing))
+    print("\n" + s.t("sides", n=n))
+    for side, _, _ in model.SIDES:
+        most, hit = max(((f["sides"][side], f["name"]) for f in large if f["sides"]), default=(0, "-"))
+        met = most >= model.SIDE_SHARE * s.max_n
+        print(f"  {side}: {hit} ({s.t('keys', k=grouped(most))})" if met else f"  {side}: -")
+        if not met:
+            faults.append(s.t("side missing", n=n, side=side))
+    least = int(model.QUADRATIC * s.max_n ** 2)
+    print("\n" + s.t("sorts", n=n, q=grouped(least)))
+    for rule, _ in model.QUICKSORTS:
+        hit = [f["name"] for f in large if f["sorts"].get(rule, 0) >= least]
+        print(f"  {rule}: {', '.join(hit) or '-'}")
+        if not hit:
+            faults.append(s.t("sort missing", n=n, r=rule))
+    print("\n" + s.t("traps", m=grouped(model.SMALL_TEST)))
+    for trap, _, _ in model.TRAPS:
+        hit = [(f["name"], *f["traps"][trap], f["answer"]) for f in facts if trap in f["traps"]]
+        met = [h for h in hit if not h[2] and h[3] != h[4]]
+        print(f"  {trap}: " + (", ".join(s.t("trap met", name=name, k=k, got=got, a=ans)
+                                         for name, k, _, got, ans in met) or "-"))
+        if not met:
+            faults.append(s.t("trap missing", m=grouped(model.SMALL_TEST), e=trap))
+    fams = family_orients(s)
+    print("\n" + s.t("orients"))
+    print(wrap(", ".join(f"{name} ({orient.split(':')[0] if orient else '-'})" for name, orient in fams)))
+    for name, orient in fams:
+        if not orient or (orient.startswith("one") and not orient.partition(":")[2].strip()):  # one: it says why
+            faults.append(s.t("orient missing", f=name))
     ones = [f["name"] for f in facts if f["answer"] == 1]
     print("\n" + s.t("answer one", names=", ".join(ones) or "-"))
     if len(ones) < model.ANSWER_ONE:
@@ -947,22 +1145,29 @@ def list_tests(s, a):
 
 # ---- the random search -------------------------------------------------------------
 
-def family_names(s):
+def family_orients(s):
+    """The families of gen, each with how it turns its instances (gen --families)."""
     rc, out, err = s.platform.program("gen", ["--families"])
     if rc != 0:
         raise SystemExit(f"check: gen --families failed: {err.decode(errors='replace').strip()}")
-    return [line.split("\t")[0] for line in out.decode().splitlines()]
+    return [(w[0], w[3] if len(w) > 3 else "") for w in (line.split("\t") for line in out.decode().splitlines())]
+
+
+def family_names(s):
+    return [name for name, _ in family_orients(s)]
 
 
 def search(s, a, sol, oracle, started):
-    rng = random.Random(a.seed)
-    tried = 0
     names = family_names(s)
+    # A stream of tags for each family, from the seed and its name: a family
+    # added to gen changes no other family's instances.
+    rngs = {fam: random.Random(f"{a.seed} {fam}") for fam in names}
+    tried = 0
     for _ in range(a.random):
         for fam in names:
             tried += 1
             s.progress.say(s.t("random", k=tried, s=a.seed))
-            rc, out, _ = s.platform.program("gen", ["--small", fam, str(rng.randrange(1 << 30))])
+            rc, out, _ = s.platform.program("gen", ["--small", fam, str(rngs[fam].randrange(1 << 30))])
             if rc != 0:
                 continue
             text = out.decode()

@@ -19,6 +19,7 @@ laid out as the package tree that the build makes):
                       submission, the verdicts and check's words
 """
 import json
+import math
 import os
 import re
 import subprocess
@@ -422,6 +423,36 @@ HABITS = (
 )
 
 
+# The time limit, by its rule: the slowest accepted solution of each
+# language, measured on TIME_CORES cores (as a judge runs a solution, on a
+# core or two of its own), times that language's multiple (its share above:
+# an accepted one may take 1/share of the limit), times JUDGE_MARGIN, since
+# a judge's machine may take twice as long as this one (an older processor,
+# a judgehost that runs several judgings at once); the largest of these,
+# rounded to the nearest whole second (half up), at least 1. Each time is the
+# median of TIME_RUNS runs on that test, since one run here may be slowed by
+# the machine's other work (Plain.java once took 1.15 s, twice its usual).
+# Rounded up, the value would jump a second where a measurement here crosses
+# a whole number (the slowest, plain.cpp, takes 0.28 to 0.31 s from one
+# build to the next, so that the value is 2.8 to 3.1 s). The judge step measures the accepted
+# submissions so and holds .timelimit to the rule: since a time measured
+# here differs from one build to the next, by up to TIME_SPREAD times, it
+# takes a .timelimit from the rule's value / TIME_SPREAD to the rule's value
+# times TIME_SPREAD, rounded up, and names the rule's number outside that.
+TIME_CORES = 2
+TIME_RUNS = 3  # the runs of each language's slowest accepted submission, whose median on each test counts
+JUDGE_MARGIN = 2
+TIME_SPREAD = 1.5  # five builds here gave the rule's value 2.2 to 3.1 s, 1.4 times apart
+
+
+def time_by_rule(slowest):
+    """The rule's value and its number: slowest is {language name: seconds},
+    the slowest accepted solution of each language on its slowest test."""
+    value = max((JUDGE_MARGIN * lang.share * slowest[lang.name] for lang in LANGUAGES if lang.name in slowest),
+                default=0.0)
+    return value, max(1, math.floor(value + 0.5))
+
+
 def language(path):
     """The Language of a source, by its extension; None for one no judge here takes."""
     ext = os.path.splitext(path)[1]
@@ -460,6 +491,101 @@ HASHES = (
     ("boost::hash_combine", _boost),
 )
 ONE_BUCKET = 0.5  # the least share of MAX_N that many different keys on one value of a hash make
+
+# The key packed into one long long, as students pack it, each as C++
+# computes it (a negative one as std::size_t, 2^64 more). Where the
+# second component is negative the two differ by 2^32.
+PACKINGS = (
+    ("(long long)dx << 32 | (unsigned)dy", lambda a, b: ((a << 32) | (b & 0xFFFFFFFF)) & M64),
+    ("dx * 2^32 + dy", lambda a, b: (a * (1 << 32) + b) & M64),
+)
+# How the hash tables of libstdc++ (GCC 12) that students put a packed key in
+# grow as keys come in, one at a time: (k, count), the count of buckets from
+# the k-th key on, (0, count) the empty table's. Measured by
+# problem/tools/tables.cpp, which the data step runs with the build's
+# compiler and holds these to. Both hash a long long as itself.
+#   unordered_map  std::unordered_map<long long, int>: its prime rehash policy,
+#                  a prime count about twice as large where the keys come to
+#                  outnumber the buckets; a key's bucket is its hash mod count
+#   gp_hash_table  __gnu_pbds::gp_hash_table<long long, int> with its
+#                  defaults: a power of two, twice as large where the keys
+#                  come to half of it; a key's slot is its hash's low bits
+#                  (mask count - 1), then linear probing
+UNORDERED_MAP = ((0, 1), (1, 13), (14, 29), (30, 59), (60, 127), (128, 257), (258, 541), (542, 1109), (1110, 2357),
+                 (2358, 5087), (5088, 10273), (10274, 20753), (20754, 42043), (42044, 85229), (85230, 172933),
+                 (172934, 351061), (351062, 712697), (712698, 1447153), (1447154, 2938679))
+GP_HASH_TABLE = ((0, 8),) + tuple((1 << k, 1 << (k + 2)) for k in range(2, 24))
+# For each packing and each table, some test of MAX_N points has MAX_N / 2
+# different keys or more on one bucket (one slot) of a count that the table
+# reaches for MAX_N keys, where it holds MAX_N / 2 keys or more: keys that
+# all come to one bucket make each insertion walk all the keys before it.
+TABLES = (
+    ("unordered_map", UNORDERED_MAP, "bucket", lambda v, count: v % count),
+    ("gp_hash_table", GP_HASH_TABLE, "slot", lambda v, count: v & (count - 1)),
+)
+
+
+def counts_reached(growth, n, least):
+    """The counts of buckets that a table of `growth` goes through as n keys
+    come in, each where it holds `least` keys or more before the next."""
+    out = []
+    for i, (k, count) in enumerate(growth):
+        most = min(n, growth[i + 1][0] - 1) if i + 1 < len(growth) else n  # the most keys it holds at this count
+        if k <= n and most >= least:
+            out.append(count)
+    return out
+
+
+# The pivot rules of a quicksort that students write, each with the partition
+# that comes with it (gen's adversaries follow the same): for each, some test
+# of MAX_N points makes that quicksort take MAX_N^2 / 8 comparisons or more,
+# as check simulates it on the test's keys; gen's adversary of a rule builds
+# such an order by following the sort (gen.cpp, adversary()).
+QUICKSORTS = (
+    ("first", "the first key of the part, Lomuto's partition"),
+    ("last", "the last key of the part, Lomuto's partition"),
+    ("middle", "the key at (lo + hi) / 2, Hoare's partition"),
+    ("median3", "the median of the first, middle and last keys, sorted into their places, Hoare's partition"),
+)
+QUADRATIC = 1 / 8  # the least share of MAX_N^2 comparisons that makes a quicksort quadratic on a test
+
+
+def int32(v):
+    """v as a 32-bit int holds it, wrapped as C++ and Java wrap it."""
+    v &= 0xFFFFFFFF
+    return v - (1 << 32) if v >> 31 else v
+
+
+def _axis_key(dx, dy):
+    """The key of a point that `dx * dy == 0` in int took for one on an axis:
+    g = dx + dy, in int, and each component divided by it as int divides, to 0."""
+    g = int32(dx + dy)
+    if g == 0:
+        return "crash"  # a division by zero: the solution stops
+    q = lambda a: abs(a) // abs(g) * (1 if (a < 0) == (g < 0) else -1)
+    return (q(dx), q(dy))
+
+
+# The traps of overflow in a product of the components computed in int: for
+# each, some points of a small test (n at most SMALL_TEST) wrap it to 0 where
+# it is not 0, so that a solution misled by it answers otherwise there (and
+# divides by no 0): each trap in a test of its own, none left to the chance of
+# a large random test. Each: the expression, whether a point (dx, dy) wraps
+# it, and what a solution misled by it makes of such a point (its key, or
+# None where it leaves the point out).
+TRAPS = (
+    ("dx * dy", lambda dx, dy: dx * dy != 0 and int32(dx * dy) == 0, _axis_key),  # the axis test dx * dy == 0
+    ("dx * dx + dy * dy", lambda dx, dy: int32(dx * dx + dy * dy) == 0, lambda dx, dy: None),  # the reference point's
+)
+SMALL_TEST = 1000
+
+# The lines beside the reference point, the row above and below, the column
+# left and right: each holds MAX_N / 4 different keys or more in some test of
+# MAX_N points, so that every orientation of a line of keys is there, and a
+# hash that is weak in one of them (low bits alike on a row) meets it. Each:
+# its name, the component that its keys share (0: dx, 1: dy), and its value.
+SIDES = (("row y0 + 1", 1, 1), ("row y0 - 1", 1, -1), ("column x0 + 1", 0, 1), ("column x0 - 1", 0, -1))
+SIDE_SHARE = 0.25
 # The orders of keys in the input that some test of MAX_N points has, each
 # key (dx, dy) compared as a pair: a quicksort with a first or last pivot,
 # or a search tree that is never balanced, is quadratic on each.

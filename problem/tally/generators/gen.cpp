@@ -2,7 +2,8 @@
 // the validator accepts, to standard output. The families, their arguments and
 // what each makes are the table `families` below; `gen --families` prints it.
 //
-//   gen --families           the families, a line each: name, arguments, what
+//   gen --families           the families, a line each: name, arguments, what,
+//                            how its instances are turned (orient)
 //   gen --small FAMILY TAG   a small instance of FAMILY (up to 12 points), its
 //                            arguments drawn from TAG: check's random search
 //   gen --limits             the limits of limits.h, a line each: its name and
@@ -141,8 +142,10 @@ static std::vector<ll> counts(ll n, ll w) {
 
 // ---- the families ------------------------------------------------------------
 
-static void needs(const char *f, const Args &a, std::size_t k) {
-  if (a.size() != k) fail(std::string(f) + ": " + str(ll(k)) + " numbers expected after TAG");
+static void needs(const char *f, const Args &a, std::size_t k, std::size_t most = 0) {
+  if (a.size() < k || a.size() > std::max(k, most))
+    fail(std::string(f) + ": " + str(ll(k)) + (most > k ? " or " + str(ll(most)) : std::string()) +
+         " numbers expected after TAG");
   if (a[0] < 0 || a[0] > MAX_N) fail(std::string(f) + ": N must be in 0.." + str(MAX_N));
 }
 
@@ -229,13 +232,18 @@ static void axes(const Args &a) {
   single();
 }
 
+// With SIGNS = 1 the second component's sign is drawn for each point, so
+// that the points lie on two lines, y - y0 = +-(A dx + C), as column's do;
+// without it (or 0) no number is drawn for it, so that the tests made before
+// it keep their bytes.
 static void line(const Args &a) {
-  needs("line", a, 4);
-  ll n = a[0], m = a[1], c = a[2], s = a[3];
+  needs("line", a, 4, 5);
+  ll n = a[0], m = a[1], c = a[2], s = a[3], signs = a.size() > 4 ? a[4] : 0;
   if (s < 1) fail("line: S must be at least 1");
+  if (signs != 0 && signs != 1) fail("line: SIGNS must be 0 or 1");
   X0 = uni(-1000000000, 1000000000), Y0 = uni(-1000000000, 1000000000);
   for (ll t = -(n / 2); ll(pts.size()) < n; ++t)
-    if (t || c) pts.push_back({X0 + t * s, Y0 + m * t * s + c});
+    if (t || c) pts.push_back({X0 + t * s, Y0 + (signs && uni(0, 1) ? -1 : 1) * (m * t * s + c)});
   shuffle(pts);
   single();
 }
@@ -254,6 +262,133 @@ static void column(const Args &a) {
     if (t || c) pts.push_back({X0 + (signs && uni(0, 1) ? -1 : 1) * (m * t * s + c), Y0 + t * s});
   shuffle(pts);
   single();
+}
+
+// ---- orders against a quicksort ------------------------------------------------
+
+// The pivot rules of a quicksort that students write, each with the
+// partition it comes with (check's model.QUICKSORTS says the same):
+//   first    the first key of the part, Lomuto's partition
+//   last     the last key of the part, Lomuto's partition
+//   middle   the key at (lo + hi) / 2, Hoare's partition (i from lo up, j from
+//            hi down, swap while i <= j, then the parts lo..j and i..hi)
+//   median3  the median of the keys at lo, (lo + hi) / 2 and hi, sorted into
+//            those places, then Hoare's partition as for middle
+// The adversary of a rule builds an order of n different keys on which that
+// quicksort takes quadratic time: it follows the sort on places whose keys
+// are not chosen yet, gives each part's pivot the smallest key left (for
+// median3 the two smallest to two of its three places, so that the median is
+// the second), and moves the places as the partition then moves them; the
+// part left is all the rest, one key (two) fewer. rank[q] is the rank of the
+// key at place q. O(n).
+//   first    the pivot is the smallest: Lomuto's partition moves nothing, the
+//            part left is lo + 1..hi: the increasing order
+//   last     the pivot is given the largest key left instead, which Lomuto's
+//            partition leaves in place too: the increasing order as well
+//   middle   the pivot at m; i stops at lo, j at m, the two swap, and then no
+//            key is below the pivot: the part left is lo + 1..hi
+//   median3  the smallest to lo, the next to m, so that sorting the three
+//            moves nothing; i stops at lo + 1, j at m, the two swap: the part
+//            left is lo + 2..hi
+static const char *const RULES[] = {"shuffled", "first", "last", "middle", "median3"};
+
+static std::vector<std::size_t> adversary(std::size_t n, const std::string &rule) {
+  std::vector<std::size_t> slot(n), rank(n);  // slot[q]: the input's place whose key is at q now
+  for (std::size_t q = 0; q < n; ++q) slot[q] = q;
+  std::size_t lo = 0, k = 0;
+  const std::size_t hi = n ? n - 1 : 0;
+  while (lo < n) {
+    std::size_t m = (lo + hi) / 2;
+    if (rule == "first") {  // the pivot at lo, the smallest
+      rank[slot[lo]] = k++, ++lo;
+    } else if (rule == "last") {  // the pivot at the part's last place, the largest
+      std::size_t h = n - 1 - lo;  // the part is 0..h: it loses its last place each time
+      rank[slot[h]] = n - 1 - lo, ++lo;
+    } else if (rule == "middle") {
+      rank[slot[m]] = k++;
+      std::swap(slot[lo], slot[m]);
+      ++lo;
+    } else if (hi - lo < 2) {  // median3, a part of one or two keys: in order
+      for (; lo <= hi; ++lo) rank[slot[lo]] = k++;
+    } else {  // median3
+      rank[slot[lo]] = k++, rank[slot[m]] = k++;
+      if (lo + 1 < m) std::swap(slot[lo + 1], slot[m]);
+      lo += 2;
+    }
+  }
+  return rank;
+}
+
+static std::string rule_word;  // the rule of a family that ends with one (Family::ruled)
+
+// Adds the key that has two points, then puts the points in the order of
+// rule_word: the points' keys must be all different, and there must be n of
+// them less one (n > 1) or n. The keys are sorted as pairs; the key of the
+// largest rank gets the second point, and the place of rank r the key of rank
+// r, so that the two ranks of that key are the last two, which the adversary
+// gives to the last part. "shuffled" gives a random key the second point and
+// shuffles them instead.
+static void order(ll n) {
+  if (rule_word == "shuffled") {
+    if (n > 1) pts.push_back(pick(pts));
+    return shuffle(pts);
+  }
+  std::vector<P> by(pts);
+  std::sort(by.begin(), by.end(), [](const P &a, const P &b) { return key(a) < key(b); });
+  if (n > 1) by.push_back(by.back());
+  std::vector<std::size_t> rank = adversary(by.size(), rule_word);
+  pts.assign(by.size(), P{});
+  for (std::size_t q = 0; q < by.size(); ++q) pts[q] = by[rank[q]];
+}
+
+static void check_rule(const char *f) {
+  for (const char *r : RULES)
+    if (rule_word == r) return;
+  fail(std::string(f) + ": RULE must be shuffled, first, last, middle or median3");
+}
+
+// N points on the line beside the reference point on the side (DX, DY), one
+// of (0, 1), (0, -1), (1, 0) and (-1, 0): a row, the points (x0 + t, y0 + DY),
+// keys (t, DY), or a column, (x0 + DX, y0 + t), keys (DX, t), t running over
+// N - 1 values about 0 but 0 (the axis), the key of the largest t twice, in
+// the order of RULE. Short values, so that a large test stays small.
+static void beside(const Args &a) {
+  needs("beside", a, 3);
+  check_rule("beside");
+  ll n = a[0], dx = a[1], dy = a[2];
+  if (std::abs(dx) + std::abs(dy) != 1) fail("beside: DX DY must be 0 1, 0 -1, 1 0 or -1 0");
+  X0 = uni(-1000, 1000), Y0 = uni(-1000, 1000);
+  ll keys = n > 1 ? n - 1 : n;
+  for (ll t = -(keys / 2); ll(pts.size()) < keys; ++t)
+    if (t) pts.push_back(dx ? P{X0 + dx, Y0 + t} : P{X0 + t, Y0 + dy});
+  order(n);
+}
+
+// N points on keys (kx, ky) whose packing kx 2^32 + ky is a multiple of P, so
+// that a hash table of P buckets whose hash of the packed key is the key
+// itself (libstdc++'s std::hash<long long>) holds them all in one bucket
+// (as std::size_t a negative packing is 2^64 more, the same bucket for
+// all; the packing kx << 32 | (unsigned)ky is 2^32 more where ky < 0, one
+// bucket too). kx has the sign SX and runs 1, 2, 3, ... in size; ky has the
+// sign SY, its size under P, and is the one that the multiple asks for; keys
+// whose gcd is not 1, or whose ky would be 0, are left out. One point a key,
+// at the key itself, the key of the largest rank twice, in the order of RULE.
+static void buckets(const Args &a) {
+  needs("buckets", a, 4);
+  check_rule("buckets");
+  ll n = a[0], p = a[1], sx = a[2], sy = a[3];
+  if (p < 2 || p > MAX_OFFSET) fail("buckets: P must be in 2.." + str(MAX_OFFSET));
+  if (std::abs(sx) != 1 || std::abs(sy) != 1) fail("buckets: SX and SY must be 1 or -1");
+  X0 = uni(-1000, 1000), Y0 = uni(-1000, 1000);
+  const ll shift = ll((std::uint64_t(1) << 32) % std::uint64_t(p));
+  for (ll k = 1, keys = n > 1 ? n - 1 : n; ll(pts.size()) < keys; ++k) {
+    ll kx = sx * k, r = ((-kx % p) * shift % p + p) % p;  // kx 2^32 + r is a multiple of P
+    ll ky = sy > 0 ? r : r - p;
+    if (!r || gcd(kx, ky) != 1) continue;
+    if (!fits(X0 + kx) || !fits(Y0 + ky) || reach(kx, ky) < 1) fail("buckets: no room for the keys");
+    pts.push_back({X0 + kx, Y0 + ky});
+  }
+  order(n);
 }
 
 // Keys all different but one, which has two points one after the other (one
@@ -477,6 +612,11 @@ struct Family {
   bool tagged;                          // TAG comes before the numbers
   void (*make)(const Args &);           // fills X0, Y0 and pts
   std::vector<std::string> (*small)();  // the numbers of a small instance
+  // How its instances are turned: a family with an orientation makes both
+  // (rows and columns, either sign), or says why it makes one; `gen
+  // --families` prints it, and check --tests holds every family to having it.
+  const char *orient;
+  bool ruled = false;  // its last word is a RULE (an order against a quicksort), not a number
 };
 
 // The families, in the order of check's random search.
@@ -487,28 +627,36 @@ static const Family families[] = {
      true, rand_,
      [] {
        return words({n12(), pick(Args{2, 5, 30, 1000, 1000000000})});
-     }},
-    {"pts", "pts", "X0 Y0 [X Y]...", "the points as given, in order", false, pts_, pts_small},
+     },
+     "none: every kind of point, on both axes and in every quadrant, at random"},
+    {"pts", "pts", "X0 Y0 [X Y]...", "the points as given, in order", false, pts_, pts_small,
+     "as given"},
     {"dirs", "dirs", "TAG X0 Y0 DX DY C [DX DY C]...",
      "from (X0, Y0), C points on each direction (DX, DY), each at a random multiple k >= 1 that "
      "keeps the point and its offset in range; shuffled",
-     true, dirs, dirs_small},
+     true, dirs, dirs_small,
+     "as given"},
     {"few", "few", "TAG N K",
      "N points on K random rays from a random reference point, at multiples up to 10^5", true, few,
      [] {
        return words({n12(), uni(1, 4)});
-     }},
+     },
+     "none: rays in every direction at random"},
     {"distinct", "distinct", "TAG N", "N points whose direction keys are all different but one, which has two",
-     true, distinct, [] { return words({n12()}); }},
+     true, distinct, [] { return words({n12()}); },
+     "none: keys in every direction at random"},
     {"axes", "axes", "TAG N", "N points on the two axes through a random reference point", true, axes,
-     [] { return words({n12()}); }},
-    {"line", "line", "TAG N A C S",
+     [] { return words({n12()}); },
+     "both: the two axes at once, more points on one of them at random"},
+    {"line", "line", "TAG N A C S [SIGNS]",
      "N points with offsets (dx, A dx + C), dx running over N multiples of S about 0, from a "
-     "random reference point; with C = +-1 every key is different but one, which has two",
+     "random reference point; with C = +-1 every key is different but one, which has two; with "
+     "SIGNS = 1 the second component's sign is drawn for each point",
      true, line,
      [] {
        return words({n12(), pick(Args{-31, -1, 1}), pick(Args{-1, 1}), uni(1, 2)});
-     }},
+     },
+     "both: dx runs, its transpose is `column`; SIGNS = 1 mixes the signs of the second component"},
     {"column", "column", "TAG N A C S SIGNS",
      "N points with offsets (A dy + C, dy), dy running over N multiples of S about 0, from a "
      "random reference point: the line of `line` with the axes' roles swapped; with SIGNS = 1 the "
@@ -516,27 +664,57 @@ static const Family families[] = {
      true, column,
      [] {
        return words({n12(), pick(Args{2, -2, 0}), pick(Args{-1, 1}), uni(1, 2), uni(0, 1)});
-     }},
+     },
+     "both: dy runs, its transpose is `line`; SIGNS = 1 mixes the signs of the first component"},
     {"sorted", "sorted", "TAG N D",
      "N points on keys all different but one, which has two, in increasing (D = 1) or decreasing "
      "(D = -1) order of the key, every first component different",
-     true, sorted, [] { return words({uni(2, 12), pick(Args{1, -1})}); }},
+     true, sorted, [] { return words({uni(2, 12), pick(Args{1, -1})}); },
+     "one: keys are ordered as pairs, by the first component first, so that the order of the transposed keys is none; both signs at random"},
     {"combine", "combine", "TAG N H",
      "N points on keys all different but one, which boost::hash_combine of std::hash<int> maps to "
      "one value, H 2^33",
-     true, combine, [] { return words({uni(2, 12), uni(18, 22)}); }},
+     true, combine, [] { return words({uni(2, 12), uni(18, 22)}); },
+     "one: boost::hash_combine takes the first component, then the second, so that the transposed keys are on no one value; the signs are what the hash asks for"},
     {"far", "far", "TAG N",
      "N points on keys whose components lie beyond +-2^30, of both signs, and a few small keys; "
      "the winner and the runner-up, one point less, are far",
-     true, far_, [] { return words({uni(3, 12)}); }},
+     true, far_, [] { return words({uni(3, 12)}); },
+     "none: far components of both signs at random"},
     {"glued", "glued", "TAG N",
      "N points: a winner, and groups of keys whose numbers written one after the other are the "
      "same digits, (1, 12) and (11, 2), each key under the winner and each group over it",
-     true, glued, [] { return words({uni(5, 12)}); }},
+     true, glued, [] { return words({uni(5, 12)}); },
+     "one: the digits of the two numbers are glued where the second has no minus sign; the first component of either sign"},
     {"longest", "longest", "TAG N",
      "N points whose values all have 10 digits, half with a minus: the winner's points spread "
      "from the first to the last, the runner-up's in the first half, every other key once",
-     true, longest_, [] { return words({uni(3, 12)}); }},
+     true, longest_, [] { return words({uni(3, 12)}); },
+     "none: values of both signs at random"},
+    {"beside", "beside", "TAG N DX DY RULE",
+     "N points on the line beside the reference point on the side (DX, DY): the row y0 + DY, keys "
+     "(t, DY), or the column x0 + DX, keys (DX, t); all different but one, which has two, in the "
+     "order of RULE (shuffled, or the adversary of a quicksort's pivot: first, last, middle, median3)",
+     true, beside,
+     [] {
+       Args side = pick(std::vector<Args>{{0, 1}, {0, -1}, {1, 0}, {-1, 0}});
+       std::vector<std::string> w = words({n12(), side[0], side[1]});
+       w.push_back(pick(std::vector<std::string>(std::begin(RULES), std::end(RULES))));
+       return w;
+     },
+     "both: DX DY choose the row or the column and its side", true},
+    {"buckets", "buckets", "TAG N P SX SY RULE",
+     "N points on keys (kx, ky) of signs SX and SY whose packing kx 2^32 + ky is a multiple of P: "
+     "one bucket of P for the identity hash of the packed key; all different but one, which has "
+     "two, in the order of RULE",
+     true, buckets,
+     [] {
+       std::vector<std::string> w = words({uni(2, 12), pick(Args{13, 29, 59}), pick(Args{1, -1}), pick(Args{1, -1})});
+       w.push_back(pick(std::vector<std::string>(std::begin(RULES), std::end(RULES))));
+       return w;
+     },
+     "signs: SX SY choose the quadrant; one orientation, since the packing puts the first component "
+     "in the high bits and the second in the low ones", true},
 };
 
 static const Family &family(const std::string &name) {
@@ -575,7 +753,12 @@ static void make(const Family &f, const std::vector<std::string> &w) {
   seed(all);
   if (f.tagged && w.empty()) fail(std::string(f.name) + ": TAG missing");
   Args a;
-  for (std::size_t i = f.tagged; i < w.size(); ++i) a.push_back(num(w[i].c_str()));
+  std::size_t end = w.size();
+  if (f.ruled) {
+    if (end <= std::size_t(f.tagged)) fail(std::string(f.name) + ": RULE missing");
+    rule_word = w[--end];
+  }
+  for (std::size_t i = f.tagged; i < end; ++i) a.push_back(num(w[i].c_str()));
   f.make(a);
   write();
 }
@@ -584,7 +767,7 @@ int main(int argc, char **argv) {
   std::vector<std::string> w(argv + 1, argv + argc);
   if (w.empty()) fail("usage: gen FAMILY ARGS... | --families | --small FAMILY TAG | --limits");
   if (w[0] == "--families") {
-    for (const Family &f : families) std::printf("%s\t%s\t%s\n", f.name, f.args, f.what);
+    for (const Family &f : families) std::printf("%s\t%s\t%s\t%s\n", f.name, f.args, f.what, f.orient);
   } else if (w[0] == "--limits") {
     std::printf("MAX_N %lld\nMIN_V %lld\nMAX_V %lld\nMAX_OFFSET %lld\n", MAX_N, MIN_V, MAX_V,
                 MAX_OFFSET);

@@ -25,7 +25,7 @@ with open(os.path.join(BIN, "package.json")) as f:
     FACTS = json.load(f)  # the package's limits, which the build wrote for check
 sys.path.insert(0, BIN)
 import model  # noqa: E402: the package's model, beside check: its languages
-MAX_N, MEMORY = FACTS["limits"]["MAX_N"], FACTS["memory"]
+MAX_N, MEMORY, TIME = FACTS["limits"]["MAX_N"], FACTS["memory"], f"{FACTS['time']:g}"
 # The instance of each of these has two points at most: one pair of points shows the mistake.
 TWO_POINTS = {"std_gcd.cpp", "lines.cpp", "signed_euclid.cpp", "axes_not_reduced.cpp", "points_once.cpp"}
 LINES = 100  # the most lines that check prints, whatever the solution does
@@ -212,7 +212,7 @@ class Verdicts(Scratch):
              f"{MEMORY} * 3 << 19]; System.out.println(seen[7]); }} }}\n", MLE[0] + ": .*OutOfMemoryError" + MLE[2],
              MLE[1]),
             ("sleep.py", "#!/usr/bin/env python3\nimport time\ntime.sleep(60)\n", r"time limit exceeded\s+\S+ s  over",
-             r"시간 초과\s+\S+초  4초 초과"),
+             rf"시간 초과\s+\S+초  {TIME}초 초과"),
         ]
 
         def one(case):
@@ -368,6 +368,14 @@ class Verdicts(Scratch):
         self.assertRegex(stdout, rf"secret/\d+-large-longest +{MAX_N:,} ")
         for bound in ("n = 0:", f"n = {MAX_N}:", "x0 = -2147483648:", "dy = 2147483647:"):
             self.assertRegex(stdout, re.escape(bound) + r" (sample|secret)/")
+        # Each rule of the design names the tests written for it.
+        for rule in (r"unordered_map, dx \* 2\^32 \+ dy: secret/\d+-one-bucket \(",
+                     r"gp_hash_table, \(long long\)dx << 32 \| \(unsigned\)dy: secret/\d+-row-above \(",
+                     r"row y0 - 1: secret/\d+-row-below", r"column x0 \+ 1: secret/\d+-columns-mixed",
+                     r"\n  middle: secret/\d+-row-above, ", r"\n  median3: secret/\d+-row-below",
+                     r"\n  first: secret/\d+-large-increasing, ", r"dx \* dy: secret/\d+-product-overflow \(",
+                     r"dx \* dx \+ dy \* dy: secret/\d+-squares-overflow \(", r"beside \(both\)"):
+            self.assertRegex(stdout, rule)
 
     def test_usage_errors(self):
         self.source("x.rb", "puts 1\n")
@@ -509,6 +517,85 @@ class Habits(Scratch):
                        check=True)
         code, stdout, _ = check("--cmd", f"java -cp {classes} Plain")
         self.assertEqual(code, 0, stdout)  # its heap is the JVM's own, not an address space it cannot reserve in
+
+
+class Quicksorts(Scratch):
+    """check's simulation of each quicksort against the sorts themselves, run
+    here on small inputs and followed the same way, and gen's adversaries."""
+
+    def test_the_simulation_counts_what_the_sorts_do(self):
+        import importlib.machinery
+        import importlib.util
+        import random
+        loader = importlib.machinery.SourceFileLoader("checker", os.path.join(BIN, "check"))
+        checker = importlib.util.module_from_spec(importlib.util.spec_from_loader("checker", loader))
+        loader.exec_module(checker)
+
+        def chain(v, rule, small=3):  # each partition done on the list, the larger part followed
+            a, lo, hi, cap, work = list(v), 0, len(v) - 1, small + 2, 0
+
+            def lt(x, y):
+                nonlocal work
+                work += 1
+                return x < y
+            while hi > lo:
+                m = (lo + hi) // 2
+                if rule == "median3":
+                    for q, r in ((m, lo), (hi, lo), (hi, m)):
+                        if lt(a[q], a[r]):
+                            a[q], a[r] = a[r], a[q]
+                p = a[{"first": lo, "last": hi}.get(rule, m)]
+                part = a[lo:hi + 1]
+                low = sum(x <= p for x in part) <= cap
+                if not low and sum(x >= p for x in part) > cap:
+                    break
+                if rule in ("middle", "median3"):
+                    i, j = lo, hi
+                    while i <= j:
+                        while lt(a[i], p):
+                            i += 1
+                        while lt(p, a[j]):
+                            j -= 1
+                        if i <= j:
+                            a[i], a[j] = a[j], a[i]
+                            i, j = i + 1, j - 1
+                    parts = ((lo, j), (i, hi))
+                else:
+                    rest = (lo + 1, hi) if rule == "first" else (lo, hi - 1)
+                    highs = [q for q in range(rest[0], rest[1] + 1) if a[q] >= p]
+                    if not low and highs != list(range(rest[1] - len(highs) + 1, rest[1] + 1)):
+                        break
+                    i = rest[0] - 1
+                    for j in range(rest[0], rest[1] + 1):
+                        if lt(a[j], p):
+                            i += 1
+                            a[i], a[j] = a[j], a[i]
+                    if rule == "first":
+                        a[lo], a[i] = a[i], a[lo]
+                        parts = ((lo, i - 1), (i + 1, hi))
+                    else:
+                        a[i + 1], a[hi] = a[hi], a[i + 1]
+                        parts = ((lo, i), (i + 2, hi))
+                big = max(parts, key=lambda t: t[1] - t[0])
+                if (hi - lo + 1) - (big[1] - big[0] + 1) > small:
+                    break
+                lo, hi = big
+            return work
+
+        rng = random.Random(7)
+        cases = [list(range(n)) for n in (1, 2, 7, 40)] + [list(range(40, 0, -1))]
+        cases += [[rng.randint(0, k) for _ in range(rng.randint(1, 60))] for k in (1, 5, 1000) for _ in range(200)]
+        for rule, _ in model.QUICKSORTS:
+            for v in cases:
+                self.assertEqual(checker.quicksort_work(v, rule)[0], chain(v, rule), (rule, v))
+        # gen's adversary of each rule, on 301 points beside the reference point: quadratic for it.
+        for rule, _ in model.QUICKSORTS:
+            text = subprocess.run([os.path.join(BIN, "gen"), "beside", "t", "301", "0", "1", rule], capture_output=True,
+                                  text=True, check=True).stdout
+            x0, y0, pts = checker.parse(text)
+            keys = [checker.key(x - x0, y - y0) for x, y in pts]
+            self.assertGreaterEqual(checker.quicksort_work(keys, rule)[0], model.QUADRATIC * len(keys) ** 2, rule)
+            self.assertEqual(checker.quicksort_work(keys, rule)[0], chain(keys, rule), rule)
 
 
 class StudentPreset(Scratch):
