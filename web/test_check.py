@@ -46,6 +46,8 @@ PACKAGE = os.path.abspath(sys.argv.pop(1))
 AXE = os.path.abspath(sys.argv.pop(1)) if len(sys.argv) > 1 and sys.argv[1].endswith(".js") else None
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SUBMISSIONS = os.path.join(ROOT, "problem", "tally", "submissions")
+with open(os.path.join(PACKAGE, "bin", "package.json"), encoding="utf-8") as f:
+    FACTS = json.load(f)  # the package's limits and languages, which the build wrote
 RANDOM, SEED = "30", "1"  # check --random RANDOM --seed SEED, here and natively
 LOAD = 240   # seconds: the toolchain's first load, from this machine's own server
 CHECK = 240  # seconds: one whole check, its build included
@@ -180,8 +182,7 @@ class Check(unittest.TestCase):
         for name, text in {**SAME, **LOOPS, **{k: v[0] for k, v in PAGE_ONLY.items()}}.items():
             with open(os.path.join(cls.dir, name), "w") as f:
                 f.write(text)
-        with open(os.path.join(PACKAGE, "bin", "package.json"), encoding="utf-8") as f:  # the languages the page runs
-            exts = tuple(e for lang in json.load(f)["languages"] if lang["page"] for e in lang["exts"])
+        exts = tuple(e for lang in FACTS["languages"] if lang["page"] for e in lang["exts"])  # what the page runs
         cls.sources = [os.path.join(SUBMISSIONS, k, f) for k in sorted(os.listdir(SUBMISSIONS))
                        if os.path.isdir(os.path.join(SUBMISSIONS, k))
                        for f in sorted(os.listdir(os.path.join(SUBMISSIONS, k))) if f.endswith(exts)]
@@ -310,7 +311,7 @@ class Check(unittest.TestCase):
         for name in LOOPS:
             with self.subTest(name):
                 got = self.run_check(os.path.join(self.dir, name), bound=60)
-                self.assertRegex(got["report"], r"sample/1-road\s+time limit exceeded\s+\S+ s  over 4 s")
+                self.assertRegex(got["report"], rf"sample/1-road\s+time limit exceeded\s+\S+ s  over {FACTS['time']:g} s")
                 self.assertIn("A run went past the bound here", got["notes"])
         got = self.run_check(os.path.join(SUBMISSIONS, "accepted", "plain.cpp"))
         self.assertIn("accepted: every test of 4 passed", got["report"])

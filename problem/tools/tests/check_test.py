@@ -468,7 +468,7 @@ class Habits(Scratch):
             ("void.c", "#include <stdio.h>\nvoid main(void) { puts(\"no answer\"); }\n",
              [r"exit status \d+", r"main is declared void here"]),
             ("loop.c", f"#include <stdio.h>\nint main(void) {{ {read3} while (n >= 0) n += 0; return 0; }}\n",
-             [r"time limit exceeded", r"It ran past 4 s on 3 points, .* does not end"]),
+             [r"time limit exceeded", rf"It ran past {FACTS['time']:g} s on 3 points, .* does not end"]),
             ("windows.cpp", "#include <cstdio>\n#include <windows.h>\n__int64 big;\nint main() { scanf_s(\"%d\"); "
              "system(\"pause\"); fflush(stdin); }\n",
              [r"compile error", r"Line 2 includes windows.h", r"Line 3 uses __int64", r"Line 4 calls a _s function",
