@@ -3,8 +3,10 @@
 //   {type: "load", memory}  -> {type: "progress", file, done} while the toolchain
 //                      comes, then {type: "loaded", ms, warm}
 //   {type: "port"} with a MessagePort, on which the check worker asks
-//   {id, lang, name, source, memory} -> {id, status, log, wasm, notes, uses, ms}
-//   {id, lang, name, source, preprocess: true} -> {id, status, text}: the source as clang reads it
+//   {id, lang, name, source, memory, flags} -> {id, status, log, wasm, notes, uses, ms}
+//   {id, lang, name, source, flags, preprocess: true} -> {id, status, text}: the source as clang reads it
+//   {id, lang, name, source, flags, syntax: true} -> {id, status, log}: whether clang takes it (-fsyntax-only)
+// flags are the judge's (the standard, its macros), from check's argv for that judge.
 import { runClang } from "./clang/bundle.js";
 import { clangArgs, explain, uses } from "./toolchain.js";
 
@@ -35,10 +37,10 @@ function fileOf(lang, name) {
   return /^[\w.+-]{1,80}$/.test(name || "") && name.endsWith(`.${ext}`) ? name : `solution.${ext}`;
 }
 
-async function preprocess({ lang, name, source }) {
+async function preprocess({ lang, name, source, flags }) {
   const file = fileOf(lang, name);
   try {
-    const out = await runClang(clangArgs(lang, file, "solution.i", 0, { preprocess: true }), { [file]: source },
+    const out = await runClang(clangArgs(lang, file, "solution.i", 0, { preprocess: true, flags }), { [file]: source },
       { stdout: () => {}, stderr: () => {}, decodeASCII: false });
     return { status: 0, text: new TextDecoder().decode(out["solution.i"]) };
   } catch (e) {
@@ -46,7 +48,21 @@ async function preprocess({ lang, name, source }) {
   }
 }
 
-async function compile({ lang, name, source, memory }) {
+async function syntax({ lang, name, source, flags }) {
+  const file = fileOf(lang, name);
+  const dec = new TextDecoder();
+  let log = "";
+  const sink = (b) => { if (b) log += dec.decode(b, { stream: true }); };
+  try {
+    await runClang(clangArgs(lang, file, null, 0, { syntax: true, flags }), { [file]: source },
+      { stdout: sink, stderr: sink, decodeASCII: false });
+    return { status: 0, log: log.trim() };
+  } catch (e) {
+    return { status: typeof e.code === "number" ? e.code || 1 : 1, log: log.trim() };
+  }
+}
+
+async function compile({ lang, name, source, memory, flags }) {
   const file = fileOf(lang, name);
   const dec = new TextDecoder();
   let log = "";
@@ -54,7 +70,7 @@ async function compile({ lang, name, source, memory }) {
   const t0 = performance.now();
   let wasm = null, status = 1;
   try {
-    const out = await runClang(clangArgs(lang, file, "solution.wasm", memory), { [file]: source },
+    const out = await runClang(clangArgs(lang, file, "solution.wasm", memory, { flags }), { [file]: source },
       { stdout: sink, stderr: sink, decodeASCII: false });
     wasm = out["solution.wasm"].slice();  // a buffer of its own, to transfer
     status = 0;
@@ -75,7 +91,7 @@ onmessage = ({ data, ports }) => {
       let r;
       try {
         await ready;
-        r = job.preprocess ? await preprocess(job) : await compile(job);
+        r = job.preprocess ? await preprocess(job) : job.syntax ? await syntax(job) : await compile(job);
       } catch (e) {
         r = { status: 1, wasm: null, log: `clang: ${e && e.message || e}`, notes: [], uses: { long: [], longDouble: [], qsort: [] }, ms: 0 };
       }
