@@ -180,8 +180,11 @@ class Check(unittest.TestCase):
         for name, text in {**SAME, **LOOPS, **{k: v[0] for k, v in PAGE_ONLY.items()}}.items():
             with open(os.path.join(cls.dir, name), "w") as f:
                 f.write(text)
+        with open(os.path.join(PACKAGE, "bin", "package.json"), encoding="utf-8") as f:  # the languages the page runs
+            exts = tuple(e for lang in json.load(f)["languages"] if lang["page"] for e in lang["exts"])
         cls.sources = [os.path.join(SUBMISSIONS, k, f) for k in sorted(os.listdir(SUBMISSIONS))
-                       for f in sorted(os.listdir(os.path.join(SUBMISSIONS, k))) if f.endswith((".c", ".cpp", ".py"))]
+                       if os.path.isdir(os.path.join(SUBMISSIONS, k))
+                       for f in sorted(os.listdir(os.path.join(SUBMISSIONS, k))) if f.endswith(exts)]
         cls.sources += [os.path.join(cls.dir, f) for f in SAME]
         # check natively on every one, with the samples alone, several at a time; std_gcd.cpp in Korean too.
         cls.check = samples_only(cls.dir)

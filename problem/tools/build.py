@@ -707,7 +707,7 @@ def step_docs(b):
 # ---- judge: the design of the tests, then every submission through check ----------------------
 
 def judge_one(b, sub, tsv):
-    argv = [os.path.join(b.bin, "check"), "--all", "--no-shrink", "--margin", "2", "--lang", "en",
+    argv = [os.path.join(b.bin, "check"), "--all", "--jobs", "1", "--no-shrink", "--margin", "2", "--lang", "en",
             "--report", tsv, os.path.join(b.tree, "submissions", sub)]
     rc, out, err = run(argv)
     return rc, (out + err).decode(errors="replace")
@@ -752,7 +752,7 @@ def step_judge(b):
             continue
         res = model.read_results(tsv[s])
         results[s] = res
-        codes = {c for _, c, _, _ in res}
+        codes = {r[1] for r in res}
         rejects = [r for r in res if r[1] != "AC"]
         first = rejects[0] if rejects else None
         slow = max(res, key=lambda r: r[2])

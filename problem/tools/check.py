@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""check SOLUTION [--out FILE] [--all] [--seed S] [--random N] [--lang en|ko]
+"""check SOLUTION [--judge J] [--out FILE] [--all] [--seed S] [--random N] [--lang en|ko]
 check --cmd 'COMMAND' [...]
 check --tests
 
@@ -10,9 +10,11 @@ model answer's keys. Where a test cannot be shrunk, it says what the test is
 for and what passes it.
 
 SOLUTION is a source file, built and run as a judge does, in a language of
-the package's table (model.LANGUAGES: @LANGUAGES@; C and C++ with
-ONLINE_JUDGE defined, as Codeforces and Korean judges compile them); --cmd
-runs a program already built, through the shell. Every run gets the
+the package's table (model.LANGUAGES: @LANGUAGES@); --cmd runs a program
+already built, through the shell. --judge says which judge: @JUDGES@, each
+with its own standard of C and C++, its own Python, and ONLINE_JUDGE defined
+or not (Baekjoon and Codeforces define it); where the verdict would be
+another on another judge, the report says so. Every run gets the
 package's time limit, its memory limit (as an address-space limit; for Java
 as -Xmx, since the JVM reserves more address space than it uses), an output
 limit of 8 MiB and a fresh temporary working directory. A source that opens
@@ -216,16 +218,18 @@ class Outcome:
     failed (TLE, OLE, MLE, RTE) and check's words for why, or None where it
     ended well and its output is to be judged; its seconds and its output."""
 
-    def __init__(self, code, reason, took, out=b""):
-        self.code, self.reason, self.took, self.out = code, reason, took, out
+    def __init__(self, code, reason, took, out=b"", peak=None):
+        self.code, self.reason, self.took, self.out, self.peak = code, reason, took, out, peak
+        self.sig = self.status = None  # a run-time error's signal or status
 
 
 class Verdict:
     """A judge's verdict on one input: the code (AC, WA, and those of
-    Outcome), check's words for why, and the seconds."""
+    Outcome), check's words for why, the seconds, the most memory in MiB
+    where the platform tells it, and a run-time error's signal or status."""
 
-    def __init__(self, code, reason, took):
-        self.code, self.reason, self.took = code, reason, took
+    def __init__(self, code, reason, took, peak=None, sig=None, status=None):
+        self.code, self.reason, self.took, self.peak, self.sig, self.status = code, reason, took, peak, sig, status
 
 
 class Solution:
@@ -237,6 +241,7 @@ class Solution:
         self.heap = False
         self.compile_error = None
         self.opens = []  # (name, line, "reads" or "writes"): the files it opens, which a judge does not give it
+        self.warnings = []  # what the compiler said of a build that it made
         if cmd is not None:
             # It runs in a fresh folder: a program named by a path relative to here is named absolutely.
             first = cmd.split(None, 1)[0] if cmd.strip() else ""
@@ -244,6 +249,8 @@ class Solution:
                 cmd = shlex.quote(os.path.abspath(first)) + cmd.lstrip()[len(first):]
             self.argv = ["/bin/sh", "-c", cmd]
             self.name = cmd
+            # A JVM reserves far more address space than it uses: its memory is its heap, as for Java's row.
+            self.heap = os.path.basename(first) in ("java", "javaw")
             self.stdio_guard = False
             return
         self.name = source
@@ -262,6 +269,7 @@ class Solution:
         build, self.argv = lang.argv(lang.build, s.judge, **where), lang.argv(lang.run, s.judge, **where)
         self.where = where
         rc, log = s.platform.build(s, lang, build, source)
+        self.warnings = [shorten(l, 160) for l in log.splitlines() if l.strip()] if rc == 0 else []
         if rc != 0:
             lines = [shorten(l, 160) for l in log.splitlines() if l.strip()]
             self.compile_error = "\n".join(lines[:8]) or f"{build[0]}: {rc}"
@@ -298,6 +306,12 @@ def out_of_memory(run):
 def classify(s, run, again=None):
     """The Outcome of a run, with check's words for why where it failed;
     `again` is the same run given more room, where there is one."""
+    o = outcome(s, run, again)
+    o.peak = run.peak
+    return o
+
+
+def outcome(s, run, again):
     if run.took > s.time:
         return Outcome("TLE", s.t("over time", t=s.secs(s.time)), run.took)
     if len(run.out) > s.output or run.sig == "SIGXFSZ":
@@ -318,9 +332,14 @@ def classify(s, run, again=None):
             return Outcome("MLE", over + s.t("takes", p=again.peak), run.took)
         if not failed(s, again) and again.took <= s.time:  # what it reserves, not what it touches (a static array)
             return Outcome("MLE", s.t("over address space", m=s.memory), run.took)
-    first = next((shorten(l.strip(), 100) for l in run.err.splitlines() if l.strip()), "")
+    lines = [l.strip() for l in run.err.splitlines() if l.strip()]
+    # Python's traceback ends with the exception, which is what judges show of it.
+    said = lines[-1] if lines and lines[0].startswith("Traceback (most recent call last)") else lines[0] if lines else ""
+    first = shorten(said, 100)
     status = s.t("signal", sig=run.sig) if run.sig is not None else s.t("status", rc=run.status)
-    return Outcome("RTE", status + (f": {first}" if first else ""), run.took)
+    o = Outcome("RTE", status + (f": {first}" if first else ""), run.took)
+    o.sig, o.status = run.sig, run.status
+    return o
 
 
 # ---- the platform ----------------------------------------------------------------
@@ -331,6 +350,7 @@ class Native:
     the browser on a platform of its own with the same methods."""
 
     roomy = True  # a run can be given more memory than the limit, to see what it takes
+    parallel = True  # runs can go side by side, each in a process of its own (--all --jobs)
 
     def program(self, name, args=(), stdin=None):
         """The package's program (tally, gen or validate) with args, its
@@ -416,13 +436,13 @@ class Native:
         return Run(None if rc < 0 else rc, signal.Signals(-rc).name if rc < 0 else None, took, out, err, peak)
 
 
-def source_lines(s, lang, src, where, judge=None):
+def source_lines(s, lang, src, where, judge=None, raw=False):
     """The source's lines as the language's `opens` is matched against them,
     each (its line number, its text): C and C++ as their compiler reads them,
     with ONLINE_JUDGE defined, so that a call inside #ifndef ONLINE_JUDGE is
     gone, and only the lines of the source itself; any other language with
     its comments blanked. None where the source cannot be read so."""
-    if lang.compiled is not None:
+    if lang.compiled is not None and not raw:
         rc, text = s.platform.preprocess(lang, lang.argv(lang.compiled, judge or s.judge, **where), src)
         if rc != 0:
             return None
@@ -472,15 +492,26 @@ def tokens(b):
 
 
 def judge(s, sol, input_path, answer):
-    """The Verdict on the solution's run on one input, against its answer."""
+    """The Verdict on the solution's run on one input, against its answer:
+    tokens compared as judges compare them, the output said as it was printed."""
     o = sol.run(s, input_path)
     if o.code is not None:
-        return Verdict(o.code, o.reason, o.took)
+        return Verdict(o.code, o.reason, o.took, o.peak, o.sig, o.status)
     if tokens(o.out) == tokens(answer):
-        return Verdict("AC", "", o.took)
-    got = " ".join(tokens(o.out))
-    return Verdict("WA", s.t("printed", got=shorten(got) if got else s.t("nothing"),
-                             want=shorten(" ".join(tokens(answer)))), o.took)
+        return Verdict("AC", "", o.took, o.peak)
+    got = printed(o.out)
+    return Verdict("WA", s.t("printed", got=cut(s, got, 40) if got else s.t("nothing"),
+                             want=cut(s, printed(answer), 40)), o.took, o.peak)
+
+
+def printed(b):
+    """An output's tokens as it printed them, one space between two."""
+    return " ".join(b.decode("utf-8", "replace").split())
+
+
+def cut(s, text, n=60):
+    """A text said in a line: past n characters, its start and its length."""
+    return text if len(text) <= n else s.t("cut", start=text[:n], size=s.size(len(text.encode())))
 
 
 def shorten(text, n=40):
@@ -632,7 +663,7 @@ def key_table(s, count, limit=None):
 
 
 def answers(s, expected, got):
-    return s.t("expected", want=" ".join(tokens(expected)), got=" ".join(tokens(got)) or s.t("nothing"))
+    return s.t("expected", want=cut(s, printed(expected)), got=cut(s, printed(got)) or s.t("nothing"))
 
 
 def explain(s, text, expected, got):
@@ -954,8 +985,11 @@ def korean_locale():
 
 
 def parser():
-    doc = __doc__.replace("@LANGUAGES@", model.languages_said())
-    ap = argparse.ArgumentParser(prog="check", description=doc.split("\n\n", 1)[1],
+    doc = __doc__.replace("@LANGUAGES@", model.languages_said()).replace(
+        "@JUDGES@", ", ".join(f"{k} ({model.WORDS['judges'][k]['en']})" for k in model.JUDGES) + f"; {model.JUDGE} by default")
+    import textwrap  # the paragraphs wrapped again, with the table's words put in
+    text = "\n\n".join(textwrap.fill(" ".join(para.split()), 78) for para in doc.split("\n\n")[1:])
+    ap = argparse.ArgumentParser(prog="check", description=text,
                                  formatter_class=argparse.RawDescriptionHelpFormatter)
     exts = ", ".join(e for l in model.LANGUAGES for e in l.exts)
     ap.add_argument("solution", nargs="?", help=f"a source file: {exts}")
@@ -970,7 +1004,9 @@ def parser():
                     help=f"build and run as this judge does (default: {model.JUDGE}, the package's)")
     ap.add_argument("--tests", action="store_true", help="list the tests and the bounds they reach")
     ap.add_argument("--report", metavar="FILE", help="also write a line per test, tab-separated, to FILE")
-    ap.add_argument("--no-shrink", action="store_true", help="judge only: shrink nothing")
+    ap.add_argument("--no-shrink", action="store_true", help="judge only: shrink nothing, say nothing of other judges")
+    ap.add_argument("--jobs", type=int, default=0, metavar="J",
+                    help="with --all, judge J tests at a time (default: half the cores; 1 for times taken alone)")
     ap.add_argument("--margin", type=float, default=1.0, metavar="M",
                     help="stop each run at M times the time limit, as the package build does with 2")
     ap.error = usage  # status 2 and one line, as every usage error
@@ -1014,8 +1050,29 @@ def run(s, a, work):
     sol = Solution(s, a.solution, a.cmd, work)
     status = judged(s, a, sol, work)
     if not a.no_shrink and sol.lang is not None:
+        tell_habits(s, sol)
         tell_judges(s, sol)
     return status
+
+
+def judge_test(s, sol, test):
+    with open(test + ".ans", "rb") as f:
+        return judge(s, sol, test + ".in", f.read())
+
+
+def verdicts(s, a, sol, every):
+    """Each test and its Verdict, in the tests' order. With --all, the tests
+    run --jobs at a time, each in a process of its own, where the platform
+    can (so that a too-slow solution waits the limit once for several tests);
+    else one after another, up to the first that rejects."""
+    jobs = a.jobs if a.jobs else max(1, (os.cpu_count() or 2) // 2)
+    if not a.all or jobs == 1 or not getattr(s.platform, "parallel", False):
+        for test in every:
+            yield test, judge_test(s, sol, test)
+        return
+    import multiprocessing
+    with concurrent.futures.ProcessPoolExecutor(jobs, mp_context=multiprocessing.get_context("fork")) as pool:
+        yield from zip(every, pool.map(judge_test, [s] * len(every), [sol] * len(every), every))
 
 
 def judged(s, a, sol, work):
@@ -1032,20 +1089,17 @@ def judged(s, a, sol, work):
     rejected = 0
     w = max(width(name_of(test)) for test in every)
     vw = max(width(s.verdict(c)) for c in model.VERDICTS)
-    for test in every:
-        with open(test + ".ans", "rb") as f:
-            ans = f.read()
-        v = judge(s, sol, test + ".in", ans)
+    for test, v in verdicts(s, a, sol, every):
         line = f"{ljust(name_of(test), w)}  {ljust(s.verdict(v.code), vw)} {s.t('secs', s=f'{v.took:5.2f}')}"
         print(line + (f"  {v.reason}" if v.reason else ""), flush=True)
         if report:
-            model.write_result(report, name_of(test), v.code, v.took, v.reason)
+            model.write_result(report, name_of(test), v.code, v.took, v.reason, v.peak)
         if v.code != "AC":
             rejected += 1
             if first is None:
                 first = (test, v)
             if not a.all:
-                break
+                break  # the generator's tests after it are never judged
     oracle = Oracle(s, work)
     if first is None:
         print("\n" + s.t("all passed", n=len(every)))
@@ -1072,15 +1126,56 @@ def judged(s, a, sol, work):
         text = f.read()
     if v.code != "WA":
         n = len(parse(text)[2])
-        print(s.t("not shrunk", n=grouped(n), size=s.size(len(text.encode()))))
+        if n > SCREEN:
+            print(s.t("not shrunk", n=grouped(n), size=s.size(len(text.encode()))))
+        else:  # a small test is shown: the student can run it by hand
+            print(s.t("small test", n=grouped(n)) + "\n\n" + text, end="")
         if v.code == "MLE":
             print(wrap(s.t("memory", m=s.memory, n=grouped(s.max_n)), indent=""))
-        elif v.code == "RTE" and n > SCREEN:
-            print(wrap(s.t("past array"), indent=""))
-        tell_purpose(s, test)
+        elif v.code == "RTE":
+            tell_failure(s, sol, v, n)
+        elif v.code == "TLE" and n <= SCREEN:
+            print("\n" + wrap(s.t("endless", t=s.secs(s.time), n=grouped(n)), indent=""))
+        tell_warnings(s, sol)
+        if n > SCREEN:
+            tell_purpose(s, test)
         return 1
+    tell_warnings(s, sol)
     report_wrong(s, a, sol, oracle, text, test, started)
     return 1
+
+
+def tell_failure(s, sol, v, n):
+    """What a run-time error means, for a student: its signal or its exit
+    status, main declared void, an array smaller than a large test."""
+    if v.sig in ("SIGSEGV", "SIGFPE", "SIGABRT", "SIGBUS", "SIGILL"):
+        print("\n" + wrap(s.t("meaning " + v.sig), indent=""))
+    elif v.status is not None:
+        print("\n" + wrap(s.t("meaning status", rc=v.status), indent=""))
+    if sol.lang is not None and sol.lang.compiled is not None and \
+            any(re.search(r"\bvoid\s+main\s*\(", l) for _, l in source_lines(s, sol.lang, sol.src, sol.where) or ()):
+        print("\n" + wrap(s.t("void main"), indent=""))
+    if n > SCREEN:
+        print("\n" + wrap(s.t("past array"), indent=""))
+
+
+def tell_warnings(s, sol):
+    """What the compiler warned of a build that it made, where the solution then failed."""
+    if sol.warnings:
+        print("\n" + s.t("warned") + "\n" + "\n".join("  " + l for l in sol.warnings[:8]))
+
+
+def tell_habits(s, sol):
+    """The habits of a Windows compiler that a judge's Linux does not share,
+    each where the source has it (model.HABITS)."""
+    if sol.lang is None:
+        return
+    rows = source_lines(s, sol.lang, sol.src, sol.where, raw=True) or ()
+    for pattern, names, key in model.HABITS:
+        if sol.lang.name in names:
+            at = next((n for n, l in rows if re.search(pattern, l)), None)
+            if at is not None:
+                print("\n" + wrap(s.t("habit " + key, line=at), indent=""))
 
 
 if __name__ == "__main__":

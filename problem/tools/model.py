@@ -332,8 +332,9 @@ class Language:
         """A command of the row with its words put in, as `judge` builds it:
         the word {flags} becomes the judge's flags, none or several words."""
         j = self.judges[judge]
-        v = ".".join(map(str, j.version)) if j.version else ""
-        major, minor = (j.version or (3, 0))[:2]
+        version = j.version or tuple(sys.version_info[:2])  # a judge of no set version: this one's
+        v = ".".join(map(str, version))
+        major, minor = version[:2]
         out = []
         for w in which:
             out += list(j.flags) if w == "{flags}" else [w.format(version=v, major=major, minor=minor, **where)]
@@ -342,6 +343,7 @@ class Language:
     def facts(self):
         """What the page needs of it, as package.json holds it: how each judge builds it, too."""
         return {"name": self.name, "ext": self.ext, "exts": list(self.exts), "page": self.page and self.page[0],
+                "habits": [{"pattern": p, "word": "habit " + k} for p, names, k in HABITS if self.name in names],
                 "lacks": list(self.lacks), "example": self.example,
                 "judges": {k: {"name": j.name, "flags": list(j.flags), "version": list(j.version or ()) or None,
                                "read": j.read} for k, j in self.judges.items()}}
@@ -378,7 +380,7 @@ LANGUAGES = (
               "feature_version=({major}, {minor}))", "{src}"),
              ("python3", "{src}"), ("python3",), 2, packages=("python3",), opens=PY_OPENS, comments="python",
              first_line=r"#!.*python3", page=("Python 3", "python"),
-             judges={"domjudge": Judged("PyPy 3.9", version=(3, 9), read=DOMJUDGE),
+             judges={"domjudge": Judged("PyPy 3, the judgehost's", read=DOMJUDGE),
                      "kattis": Judged("PyPy 3.9", version=(3, 9), read=KATTIS),
                      "baekjoon": Judged("Python 3.11", version=(3, 11), read=BAEKJOON),
                      "codeforces": Judged("Python 3.8", version=(3, 8), read=CODEFORCES)}),
@@ -402,6 +404,21 @@ PYTHON_NEWER = (
     (r"\bbisect(?:_left|_right)?\([^)]*\bkey=", (3, 10), "bisect with key="),
     (r"\bset_int_max_str_digits\(", (3, 11), "sys.set_int_max_str_digits"),
     (r"\bbatched\(", (3, 12), "itertools.batched"),
+)
+
+
+# What a Windows compiler (Visual Studio, Dev-C++) takes and a judge's Linux
+# does not, or does otherwise: a pattern of the source (its comments
+# blanked), the languages, and the key of check's words that says it
+# ("habit KEY"). The page check/ says them too.
+HABITS = (
+    (r"#\s*include\s*<conio\.h>", ("C", "C++"), "conio"),
+    (r"#\s*include\s*<windows\.h>", ("C", "C++"), "windows"),
+    (r"\b(?:scanf_s|printf_s|fopen_s|gets_s)\s*\(", ("C", "C++"), "secure"),
+    (r"\b__int64\b", ("C", "C++"), "int64"),
+    (r"\bsystem\s*\(\s*\"(?:pause|cls)\"\s*\)", ("C", "C++"), "system"),
+    (r"(?<![\w.])gets\s*\(", ("C", "C++"), "gets"),
+    (r"\bfflush\s*\(\s*stdin\s*\)", ("C", "C++"), "fflush"),
 )
 
 
@@ -463,19 +480,20 @@ KINDS = {
 LEAST_REJECTIONS = 2
 
 
-def write_result(f, test, code, took, reason):
-    """One line of check --report: the test, the verdict's code, the seconds, the reason."""
-    f.write(f"{test}\t{code}\t{took:.3f}\t{reason}\n")
+def write_result(f, test, code, took, reason, peak=None):
+    """One line of check --report: the test, the verdict's code, the seconds,
+    the most memory in MiB (- where it is not known), the reason."""
+    f.write(f"{test}\t{code}\t{took:.3f}\t{'-' if peak is None else peak}\t{reason}\n")
     f.flush()
 
 
 def read_results(path):
-    """check --report's lines as (test, code, seconds, reason)."""
+    """check --report's lines as (test, code, seconds, reason, MiB or None)."""
     out = []
     with open(path, encoding="utf-8") as f:
         for line in f:
-            test, code, took, reason = line.rstrip("\n").split("\t", 3)
-            out.append((test, code, float(took), reason))
+            test, code, took, peak, reason = line.rstrip("\n").split("\t", 4)
+            out.append((test, code, float(took), reason, None if peak == "-" else int(peak)))
     return out
 
 
@@ -497,7 +515,7 @@ VERDICTS = {code: (w["en"], w["ko"]) for code, w in WORDS["verdicts"].items()}  
 PLACEHOLDER = re.compile(r"\{(\w+)\}")
 
 
-def fill(text, **kw):
+def fill(text, /, **kw):
     """A text with its placeholders put in: {name} by str(kw[name]). The
     caller formats each number, so that the pages fill the same texts alike."""
     return PLACEHOLDER.sub(lambda m: str(kw[m.group(1)]), text)

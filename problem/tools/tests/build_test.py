@@ -241,6 +241,23 @@ class Build(unittest.TestCase):
         self.assertIn("check / status: has en, kr: a text in en and in ko", errs)
         self.assertIn("check / over output: '{o}를': a particle after what is put in depends on it", errs)
 
+    def test_a_sample_the_validator_refuses(self):
+        # Two spaces where the format has one: tally reads it, the validator does not. The report names
+        # the sample by its file, counts what passed, and says which steps ran and which did not.
+        c = self.copy("refused")
+        road = os.path.join(c.dir, "examples", "road.txt")
+        put(road, slurp(road).replace("0 0\n", "0  0\n", 1))
+        code, out, err, _ = c.build("data", "validate", "docs")
+        self.assertEqual(code, 1, out + err)
+        self.assertEqual(self.errors(err), [  # its sums too, since its bytes changed
+            "package: error: problem/tally/data/data.sha256: sample/road: its bytes changed",
+            "package: error: examples/road.txt: the validator refuses it (status 43): line 1: y0: found a space, "
+            "where an integer belongs"])
+        self.assertRegex(out, r"validator: accepts 57 of 58 tests, refuses all \d+ invalid instances")
+        self.assertNotIn("-- docs", out)
+        self.assertTrue(err.rstrip().endswith("package: data validate: checks FAILED (see above): 2 errors, 0 warnings "
+                                              "(not run, after those errors: docs)"), err[-300:])
+
     def test_usage_and_help(self):
         tool = os.path.join(ROOT, "problem", "tools", "build.py")
         p = subprocess.run([sys.executable, tool, "--help"], capture_output=True, text=True, stdin=subprocess.DEVNULL)

@@ -430,6 +430,85 @@ class Judges(Scratch):
             self.assertNotIn("other than", stdout)
 
 
+class Habits(Scratch):
+    """What a student's habits meet on a judge, each said as it means: a crash with what its signal or
+    status means, a loop that never ends on a small test, Windows' own headers and calls, what the
+    compiler warned, the output as it was printed, a long one cut with its length."""
+
+    def source(self, name, text):
+        path = os.path.join(self.dir, name)
+        with open(path, "w") as f:
+            f.write(text)
+        return path
+
+    def test_each_habit_is_told(self):
+        read3 = "int x0, y0, n; scanf(\"%d %d %d\", &x0, &y0, &n);"
+        cases = [  # name, source, what the report says (a regex, on its words one space apart)
+            ("zero.py", "#!/usr/bin/env python3\nprint(1 // 0)\n",
+             [r"run-time error \S+ s exit status 1: ZeroDivisionError: integer division or modulo by zero",
+              r"The test has 3 points, as a judge's input: 0 0 3 1 1 2 2 -1 -1 ", r"exit status 1, and a judge takes"]),
+            ("segv.c", "#include <stdio.h>\nint main(void) { FILE *f = fopen(\"/nowhere/in.txt\", \"r\"); int n; "
+             "fscanf(f, \"%d\", &n); return 0; }\n",
+             [r"signal SIGSEGV", r"opens files that a judge does not give it: /nowhere/in.txt"]),
+            ("null.c", "int main(void) { volatile int *p = 0; *p = 1; return 0; }\n",
+             [r"signal SIGSEGV", r"SIGSEGV, a segmentation fault: .* null pointer"]),
+            ("fpe.c", f"#include <stdio.h>\nint main(void) {{ {read3} volatile int z = 0; printf(\"%d\", n / z); "
+             "return 0; }\n", [r"signal SIGFPE", r"SIGFPE, an arithmetic fault"]),
+            ("ill.c", f"#include <stdio.h>\nint main(void) {{ {read3} printf(\"%d\", n / (x0 - x0)); return 0; }}\n",
+             [r"signal SIGILL", r"SIGILL, .* undefined", r"The compiler warned: .* division by zero"]),
+            ("void.c", "#include <stdio.h>\nvoid main(void) { puts(\"no answer\"); }\n",
+             [r"exit status \d+", r"main is declared void here"]),
+            ("loop.c", f"#include <stdio.h>\nint main(void) {{ {read3} while (n >= 0) n += 0; return 0; }}\n",
+             [r"time limit exceeded", r"It ran past 4 s on 3 points, .* does not end"]),
+            ("windows.cpp", "#include <cstdio>\n#include <windows.h>\n__int64 big;\nint main() { scanf_s(\"%d\"); "
+             "system(\"pause\"); fflush(stdin); }\n",
+             [r"compile error", r"Line 2 includes windows.h", r"Line 3 uses __int64", r"Line 4 calls a _s function",
+              r"Line 4 calls system\(\"pause\"\)", r"Line 4 calls fflush\(stdin\)"]),
+            ("gets.cpp", "#include <cstdio>\nint main() { char s[9]; gets(s); }\n",
+             [r"compile error", r"Line 2 calls gets, which C11 and C\+\+14 removed"]),
+            ("Upper.py", "#!/usr/bin/env python3\nprint('Two')\n", [r"printed Two, expected 2"]),
+            ("flood.py", "#!/usr/bin/env python3\nprint(' '.join(['7'] * 40000))\n",
+             [r"expected \d+, received 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 \.\.\. \(80 kB in all\)", r"printed 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 \.\.\. \(80 kB in all\)"]),
+            ("warned.c", "#include <stdio.h>\nint main(void) { int x0, y0, n; scanf(\"%d %d %d\", &x0, &y0, &n); "
+             "int *p = 0; return *p + n; }\n", [r"signal SIGSEGV"]),
+        ]
+
+        def one(case):
+            name, text, _ = case
+            return check(self.source(name, text))
+
+        for (name, _, said), (code, stdout, stderr) in zip(cases, parallel(one, cases)):
+            with self.subTest(name):
+                self.assertEqual(code, 1, stdout + stderr)
+                words = " ".join(stdout.split())
+                for w in said:
+                    self.assertRegex(words, w)
+                self.bounded(stdout)
+
+    def test_a_warning_is_shown_where_the_solution_fails(self):
+        text = "#include <stdio.h>\nint main(void) { int n; scanf(\"%d\", &n); printf(\"%d\", n); return; }\n"
+        code, stdout, _ = check(self.source("warn.c", text))
+        self.assertEqual(code, 1, stdout)
+        self.assertIn("The compiler warned:", stdout)
+
+    def test_all_judges_tests_side_by_side_with_the_same_verdicts(self):
+        src = os.path.join(SUBS, "time_limit_exceeded", "hash_xor.cpp")
+        reports = [os.path.join(self.dir, f"r{j}.tsv") for j in (1, 4)]
+        for j, r in zip((1, 4), reports):
+            code, stdout, _ = check(src, "--all", "--no-shrink", "--jobs", str(j), "--report", r, timeout=900)
+            self.assertEqual(code, 1, stdout)
+        one, four = (model.read_results(r) for r in reports)
+        self.assertEqual([(t, c) for t, c, *_ in one], [(t, c) for t, c, *_ in four])
+        self.assertTrue(all(r[4] is not None for r in one), one[:3])  # the memory of each run
+
+    def test_a_java_command(self):
+        classes = os.path.join(self.dir, "classes")
+        subprocess.run(["javac", "-encoding", "UTF-8", "-d", classes, os.path.join(SUBS, "accepted", "Plain.java")],
+                       check=True)
+        code, stdout, _ = check("--cmd", f"java -cp {classes} Plain")
+        self.assertEqual(code, 0, stdout)  # its heap is the JVM's own, not an address space it cannot reserve in
+
+
 class StudentPreset(Scratch):
     """A student's check: the preset in a fresh copy of the repository, with no TeX on PATH."""
 
