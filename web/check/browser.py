@@ -110,7 +110,7 @@ class Record:
         entry = {"code": v.code, "reason": v.reason, "took": v.took, "memory": run.peak if run else None,
                  "output": shown(run.out) if run else "", "outBytes": len(run.out) if run else 0,
                  "err": run.err if run else "", "input": shown(data), "inBytes": len(data),
-                 "answer": shown(answer)}
+                 "answer": shown(answer), "sig": getattr(v, "sig", None), "status": getattr(v, "status", None)}
         tree = os.path.join(check.TREE, "data") + os.sep
         if path.startswith(tree):
             entry["name"] = check.name_of(path[:-3])
@@ -270,19 +270,35 @@ def hooks(record):
     known, before check asks what the other judges do. The undo, to call
     once the check ends."""
     judge, tell = check.judge, check.tell_judges
+    habits = getattr(check, "tell_habits", None)
 
     def judging(s, sol, input_path, answer):
         v = judge(s, sol, input_path, answer)
         record.judged(input_path, answer, v)
         return v
 
+    def say(sol):
+        if record.said is None:
+            record.said = record.summary(sol)
+            page.verdict(json.dumps(record.said))
+
     def telling(s, sol):
-        record.said = record.summary(sol)
-        page.verdict(json.dumps(record.said))
+        say(sol)
         tell(s, sol)
 
+    def habiting(s, sol):
+        say(sol)
+        habits(s, sol)
+
     check.judge, check.tell_judges = judging, telling
-    return lambda: (setattr(check, "judge", judge), setattr(check, "tell_judges", tell))
+    if habits:
+        check.tell_habits = habiting
+
+    def undo():
+        check.judge, check.tell_judges = judge, tell
+        if habits:
+            check.tell_habits = habits
+    return undo
 
 
 def check_in_page(args, name, source):

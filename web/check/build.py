@@ -184,6 +184,9 @@ def index(pkg, languages, judges, judge):
     with open(os.path.join(pkg, "bin", "words.json"), encoding="utf-8") as f:
         words = json.load(f)
     held = {k: words[k] for k in ("check page", "verdicts", "judges")}
+    # check's own words for what a failure means and for the habits of Windows' compilers
+    held["check"] = {k: v for k, v in words["check"].items()
+                     if k.startswith(("habit ", "meaning ")) or k in ("void main", "endless")}
     with open(os.path.join(HERE, "index.html"), encoding="utf-8") as f:
         page = page_build.fill_html(f.read(), words["check page"])
     for mark in ("@WORDS@", '<select id="language"></select>', '<input type="file" id="file">', '<select id="judge"></select>'):

@@ -89,7 +89,6 @@ export function explain(log) {
       /undefined symbol: pthread_|'pthread\.h' file not found|'threads\.h' file not found/.test(log))
     notes.push(["threads", {}]);
   if (/'(ext\/pb_ds\/[^']*|bits\/extc\+\+\.h|ext\/[^']*)' file not found/.test(log)) notes.push(["gnu", {}]);
-  if (/'(conio\.h|windows\.h)' file not found/.test(log)) notes.push(["windows", {}]);
   const undef = [...log.matchAll(/undefined symbol: (\S+)/g)].map((m) => m[1]).filter((s) => !/^(__cxa_|pthread_)/.test(s));
   if (undef.length) notes.push(["undefined", { names: [...new Set(undef)].join(", ") }]);
   return notes;

@@ -24,6 +24,7 @@ const WORDS = JSON.parse($("words").textContent);
 const hashLang = /(?:^|[#&?])lang=(en|ko)\b/.exec(location.hash + location.search);
 let lang = hashLang ? hashLang[1] : /^ko\b/i.test(navigator.language || "") ? "ko" : "en";
 const w = Words.speaker(WORDS["check page"], () => lang);  // web/shared/words.js
+const wc = Words.speaker(WORDS.check, () => lang);  // check's own: what a failure means, the habits of Windows
 const verdictName = (code) => WORDS.verdicts[code][lang];
 const judgeName = (key) => WORDS.judges[key][lang];
 const mb = (b) => (b / 1e6).toFixed(1);
@@ -133,6 +134,7 @@ function progress(file, done) {
 
 function fail(message) {
   busy = false;
+  document.body.removeAttribute("data-busy");
   setState("failed", { m: message });
   $("stop").disabled = true;
   console.warn(message);
@@ -166,6 +168,7 @@ const ofName = (name) => {
 let notRun = null;  // the language of the file opened, where it does not run here
 function notHere() {
   $("java").hidden = !notRun;
+  $("check").disabled = !!notRun;
   // The example names the file as judges name a solution whose class is its name: Main.java.
   if (notRun) $("java").textContent = w("not here", { name: notRun.name, example: `Main${notRun.ext}` });
 }
@@ -222,6 +225,7 @@ function start({ again = false } = {}) {
     return;
   }
   busy = true;
+  document.body.setAttribute("data-busy", "1");
   relang = again;
   report = "";
   $("report").textContent = "";
@@ -250,6 +254,7 @@ function stop() {
     if (busy && current === which) {
       checker.terminate();
       busy = false;
+      document.body.removeAttribute("data-busy");
       setState("stopped");
       loaded = null;
       startChecker().then((info) => { loaded = info; setState("ready"); });
@@ -269,6 +274,7 @@ function early(d) {
 
 function finished(r) {
   busy = false;
+  document.body.removeAttribute("data-busy");
   $("stop").disabled = true;
   $("progress").textContent = "";
   const wasFocus = document.activeElement;
@@ -366,6 +372,14 @@ function detail(r, d) {
   if (!failed) return;
   const ce = d.counterexample;
   if (failed.reason) box.append(el("p", { className: "reason", textContent: w("reason", { reason: failed.reason }) }));
+  // What a crash means, and a time-out on a small test, in check's words (check.py's tell_failure).
+  const meaning = failed.code !== "RTE" ? null : failed.sig && WORDS.check[`meaning ${failed.sig}`] ? wc(`meaning ${failed.sig}`)
+    : failed.status != null && !failed.sig ? wc("meaning status", { rc: failed.status }) : null;
+  if (meaning) box.append(el("p", { textContent: meaning }));
+  if (failed.code === "RTE" && /^(c|cpp)$/.test(r.lang || "") && /\bvoid\s+main\s*\(/.test(blank(r.source || "")))
+    box.append(el("p", { textContent: wc("void main") }));
+  if (failed.code === "TLE" && pointsOf(failed.input) <= 20)
+    box.append(el("p", { textContent: wc("endless", { t: manifest.facts.time, n: grouped(pointsOf(failed.input)) }) }));
   const io = ce && failed.code === "WA" ? ce : failed;  // a wrong answer shrunk: the counterexample's runs
   if (io === ce) box.append(el("p", { textContent: w("shrunk to", { n: grouped(pointsOf(ce.input)) }) }));
   if (io.inBytes <= SMALL) box.append(block(w("input"), io.input, io.inBytes));
@@ -380,12 +394,33 @@ function detail(r, d) {
   }
 }
 
+// The source with its comments blanked, its strings kept (a habit's pattern reads system("pause")).
+const blank = (src) => src.replace(/"(?:\\.|[^"\\\n])*"|'(?:\\.|[^'\\\n])*'|\/\/[^\n]*|\/\*[\s\S]*?\*\//g,
+  (m) => (m[0] === "/" ? m.replace(/[^\n]/g, " ") : m));
+
+// The habits of Windows' compilers that the source has, in check's words:
+// the package's table (each language's habits, model.HABITS), as check says them.
+function habits(r) {
+  const language = languages().find((l) => l.ext === `.${r.lang}`);
+  const lines = blank(r.source || "").split("\n");
+  const out = [];
+  for (const h of (language && language.habits) || []) {
+    let re;
+    try { re = new RegExp(h.pattern); } catch (e) { continue; }
+    const at = lines.findIndex((l) => re.test(l));
+    if (at >= 0 && WORDS.check[h.word]) out.push(wc(h.word, { line: at + 1 }));
+  }
+  return out;
+}
+
 // What differs in the browser (differences.js), the notes of a failed
-// build (toolchain.js's explain), a time-out here, a trap.
+// build (toolchain.js's explain), a time-out here, a trap; the habits.
 function notes(r) {
   const list = $("notes");
   list.replaceChildren();
   const note = (text, strong) => list.append(el("li", { textContent: text, className: strong ? "strong" : "" }));
+  $("habits-list").replaceChildren(...habits(r).map((t) => el("li", { textContent: t })));
+  $("habits").hidden = !$("habits-list").children.length;
   const lines = (l) => (l.length === 1 ? w("line", { n: l[0] }) : w("lines", { list: l.join(", ") }));
   const lang = languages().find((l) => l.ext === `.${r.lang}`);
   const python = lang && lang.judges[r.judge] ? lang.judges[r.judge].name : "";
