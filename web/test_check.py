@@ -97,7 +97,10 @@ DIFFERENT = {
 # Solutions that this page alone is tested on: (name, source, what the report and the notes say).
 PAGE_ONLY = {
     "judge_macro.cpp": ("#include <bits/stdc++.h>\n#ifndef ONLINE_JUDGE\n#error not built as a judge builds\n#endif\n"
-                        "int main() { std::printf(\"2\\n\"); }\n", [r"sample/1-road\s+accepted"], []),
+                        "int main() { std::printf(\"2\\n\"); }\n",
+                        # DOMjudge defines no ONLINE_JUDGE, as natively; Baekjoon's and Codeforces' builds do
+                        [r"compile error:\njudge_macro\.cpp:3:\d+: error: not built as a judge builds",
+                         r"Baekjoon \(C\+\+17, gnu\+\+17\) compiles it"], []),
     "error.cpp": ("int main() {\n  int x = 1\n  return x;\n}\n", [r"compile error:\nerror\.cpp:2:\d+: error: expected ';'"],
                   ["line 2"]),
     "syntax.py": ("print(1)\nif True\n    print(2)\n", [r"compile error:\n(?s:.*)SyntaxError"], ["line 2"]),
@@ -567,7 +570,7 @@ class Check(unittest.TestCase):
         cases = {"long": "long.cpp", "longWrong": "long.cpp", "longDouble": "long.cpp", "stack": "deep.cpp",
                  "voidMain": "void_main.c", "python": "status.py", "qsort": "qsort.c", "nullRead": "null_read.c"}
         sources = {"qsort.c": _c(), "null_read.c": _c(head="int *seen;\n",
-                                                       end='if (n > 1000) seen = malloc(4);\n  printf("%d\\n", best + *seen);\n  return 0;')}
+                                                       end='if (n > 1000) seen = malloc(4);\n  printf("%d\\n", best + (*seen == 0));\n  return 0;')}
         self.assertEqual(sorted(cases), sorted(keys))
         for key in keys:
             with self.subTest(key):
@@ -592,7 +595,7 @@ class Check(unittest.TestCase):
         # An invalid count: said at the field, and no check.
         before = self.checks()
         d.find_element(By.ID, "random").clear()
-        d.find_element(By.ID, "random").send_keys("3x")
+        d.find_element(By.ID, "random").send_keys("-5")
         d.find_element(By.ID, "check").click()
         time.sleep(0.5)
         self.assertEqual(self.checks(), before)
@@ -678,6 +681,9 @@ class Check(unittest.TestCase):
                       "the page offline")
             got = self.run_check(os.path.join(SUBMISSIONS, "accepted", "plain.cpp"))
             self.assertEqual(got["verdict"], "AC")
+            # What the browser said of the one request outside check/, tally.html's HEAD, refused as all are
+            errors = [l["message"] for l in self.d.get_log("browser") if l["level"] == "SEVERE"]
+            self.assertEqual([e for e in errors if "tally.html" not in e], [])
         finally:
             Quiet.offline = False
 
