@@ -672,6 +672,22 @@ class Check(unittest.TestCase):
         self.assertLess(t["usable"], 1000)
         self.idle()
 
+    def test_a_compile_error_line_is_shown(self):
+        """The button of a compile error's line selects that line, scrolled into the text box and the page."""
+        path = os.path.join(self.dir, "far_error.cpp")
+        with open(path, "w") as f:
+            f.write("#include <cstdio>\n" + "".join(f"int f{i}() {{ return {i}; }}\n" for i in range(60)) +
+                    "int main() {\n  int x = 1\n  return x;\n}\n")
+        got = self.run_check(path)
+        self.assertEqual(got["verdict"], "CE")
+        self.d.find_element(By.CSS_SELECTOR, "#error-lines button").click()
+        seen = self.d.execute_script("""const t = document.getElementById('source');
+            const line = t.value.slice(0, t.selectionStart).split('\\n').length;
+            const h = parseFloat(getComputedStyle(t).lineHeight), top = (line - 1) * h, r = t.getBoundingClientRect();
+            return [line, document.activeElement.id, top >= t.scrollTop && top + h <= t.scrollTop + t.clientHeight,
+                    r.top < innerHeight && r.bottom > 0];""")
+        self.assertEqual(seen, [63, "source", True, True])
+
     def test_zz_offline(self):
         """After a visit, the page works with the server gone: the service worker answers."""
         Quiet.offline = True
