@@ -1,7 +1,8 @@
 // The compile worker: clang and lld (@yowasp/clang) build a C or C++
 // solution into a wasm32-wasi command module. From the page:
-//   {type: "load", memory}  -> {type: "progress", file, done} while the toolchain
-//                      comes, then {type: "loaded", ms, warm}
+//   {type: "load", memory, warm}  -> {type: "progress", file, done} while the toolchain
+//                      comes, then {type: "loaded", ms, warm}; warm: {lang, name, source, flags},
+//                      the solution that the page holds, built at once and kept for its check
 //   {type: "port"} with a MessagePort, on which the check worker asks
 //   {id, lang, name, source, memory, flags} -> {id, status, log, wasm, notes, uses, ms}
 //   {id, lang, name, source, flags, preprocess: true} -> {id, status, text}: the source as clang reads it
@@ -12,17 +13,32 @@ import { clangArgs, explain, uses } from "./toolchain.js";
 
 let ready = null;
 
-async function load(memory) {
+async function load(memory, warm) {
   const t0 = performance.now();
   // The package's own count of its bytes is for its own resources: the page counts the files it fetches.
   await runClang(null, {}, { fetchProgress: ({ doneLength }) => postMessage({ type: "progress", file: "clang", done: doneLength }) });
   const ms = performance.now() - t0;
   const net = transferred();
   // One build at once, so that the student's first one is not the slow one:
-  // V8 makes clang's code fast only once it has run.
+  // V8 makes clang's code fast only once it has run. Where the page holds a
+  // solution already (kept from the last visit), that build is its own, as
+  // the judge chosen builds it, and kept: check asks for the same one.
   const w0 = performance.now();
-  await compile({ lang: "cpp", name: "warm.cpp", source: "#include <bits/stdc++.h>\nint main() { std::cout << 1; }\n", memory });
+  const first = warm && warm.source ? { ...warm, memory }
+    : { lang: "cpp", name: "warm.cpp", source: "#include <bits/stdc++.h>\nint main() { std::cout << 1; }\n", memory, flags: [] };
+  kept = { key: keyOf(first), result: await compile(first) };
   return { ms, warm: performance.now() - w0, ...net };
+}
+
+// The last build made ahead of its asking, by what it was built from.
+let kept = null;
+const keyOf = (job) => JSON.stringify([job.lang, job.name, job.source, job.flags || [], job.memory]);
+async function build(job) {
+  if (kept && kept.key === keyOf(job)) {
+    const r = kept.result;
+    return { ...r, wasm: r.wasm ? r.wasm.slice() : null, kept: true };
+  }
+  return compile(job);
 }
 
 // What came over the network, against the files' sizes: none of it where the browser had kept them.
@@ -83,7 +99,7 @@ async function compile({ lang, name, source, memory, flags }) {
 
 onmessage = ({ data, ports }) => {
   if (data.type === "load") {
-    ready = load(data.memory);
+    ready = load(data.memory, data.warm);
     ready.then((r) => postMessage({ type: "loaded", ...r }), (e) => postMessage({ type: "failed", message: String(e && e.message || e) }));
   } else if (data.type === "port") {
     const port = ports[0];
@@ -91,7 +107,7 @@ onmessage = ({ data, ports }) => {
       let r;
       try {
         await ready;
-        r = job.preprocess ? await preprocess(job) : job.syntax ? await syntax(job) : await compile(job);
+        r = job.preprocess ? await preprocess(job) : job.syntax ? await syntax(job) : await build(job);
       } catch (e) {
         r = { status: 1, wasm: null, log: `clang: ${e && e.message || e}`, notes: [], uses: { long: [], longDouble: [], qsort: [] }, ms: 0 };
       }

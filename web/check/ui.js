@@ -7,7 +7,7 @@
 // of the tests, the first difference of a wrong answer, the compiler's
 // words), check's report as check prints it (folded), what differs in the
 // browser (differences.js), and draws the counterexample.
-import { COMPILED } from "./toolchain.js";
+import { COMPILED, judgeFlags } from "./toolchain.js";
 
 const $ = (id) => document.getElementById(id);
 const STOP_BOUND = 15e3;  // ms: a check that a stop has not ended by then is ended with its worker
@@ -95,8 +95,18 @@ function startCompiler() {
   };
   compiler.onerror = (e) => fail(e.message || "compile worker");
   const ready = new Promise((resolve) => (compiler.ready = resolve));
-  compiler.postMessage({ type: "load", memory: manifest.facts.memory });
+  compiler.postMessage({ type: "load", memory: manifest.facts.memory, warm: warmBuild() });
   return ready;
+}
+
+// The build that the compile worker makes first: the solution the page holds,
+// as the judge chosen builds it (its flags from the package's table), so that
+// its check finds it made.
+function warmBuild() {
+  const ext = $("language").value, l = languages().find((x) => x.ext === ext);
+  if (!COMPILED.includes(ext) || !l || !$("source").value.trim()) return null;
+  const j = l.judges[$("judge").value];
+  return { lang: ext.slice(1), name: solutionName(), source: $("source").value, flags: judgeFlags(j ? j.flags : []) };
 }
 
 function startChecker() {
