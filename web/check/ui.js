@@ -7,7 +7,7 @@
 // of the tests, the first difference of a wrong answer, the compiler's
 // words), check's report as check prints it (folded), what differs in the
 // browser (differences.js), and draws the counterexample.
-import { COMPILED, judgeFlags } from "./toolchain.js";
+import { COMPILED, STACK_BYTES, judgeFlags } from "./toolchain.js";
 
 const $ = (id) => document.getElementById(id);
 const STOP_BOUND = 15e3;  // ms: a check that a stop has not ended by then is ended with its worker
@@ -344,6 +344,11 @@ function show(r) {
 
 const pointsOf = (text) => { const v = (text || "").trim().split(/\s+/); return v.length >= 3 ? Number(v[2]) || 0 : 0; };
 
+// A C or C++ run's memory as the table says it: the module's memory less the
+// stack placed first in it (64 MiB, however little of it the run used), at least 1 MiB.
+const memoryOf = (mib) => (COMPILED.includes((current && current.name.match(/\.[^.]+$/) || [""])[0]) ?
+  Math.max(1, mib - (STACK_BYTES >> 20)) : mib);
+
 function table(d) {
   const rows = d.tests.map((t) => ({ name: t.name, ...t }));
   if (d.random) rows.push({ ...d.random, name: w("random row") });
@@ -352,7 +357,7 @@ function table(d) {
     el("th", { scope: "row", textContent: t.name }),
     el("td", {}, el("span", { className: `verdict-word ${t.code}`, textContent: verdictName(t.code) })),
     el("td", { className: "num", textContent: secs(t.took) }),
-    el("td", { className: "num", textContent: t.memory ? w("mib", { m: grouped(t.memory) }) : "–" }))));
+    el("td", { className: "num", textContent: t.memory ? w("mib", { m: grouped(memoryOf(t.memory)) }) : "–" }))));
 }
 
 // A text shown in a <pre> of its own, under a heading, with what is cut said.
