@@ -1,6 +1,6 @@
 // tally: reads x0 y0 n and n points x y; prints the largest number of points
-// that share one direction key from (x0, y0). O(n log k) time for k distinct
-// keys, O(k) memory: points are never stored, only their keys.
+// that share one direction key from (x0, y0). O(n (log C + log k)) time, for C
+// the largest offset and k distinct keys; O(k) memory: only keys are stored.
 //
 // The solution comes first: gcd, A and main. Below them is what makes it a
 // program for real inputs: the sorted batches, the reader and the messages.

@@ -756,8 +756,17 @@ TEST(Live, RunsShareOneFile) {
 
 // --- the documents -----------------------------------------------------------
 
-// What both READMEs show is what tally does: their examples run against it.
-const char *const kReadmes[] = {SOURCE_DIR "/README.md", SOURCE_DIR "/README.ko.md"};
+// What the documents show is what tally does: their examples run against it.
+// The table of rejected input is in the reference of the command, the table
+// of the samples in the students' guide, each in English and in Korean; a
+// session of tally may be in any document, and these are those that hold one.
+#define DOC(name) SOURCE_DIR "/" name
+const char *const kRejections[] = {DOC("docs/tally.md"), DOC("docs/tally.ko.md")};
+const char *const kSamples[] = {DOC("docs/learn.md"), DOC("docs/learn.ko.md")};
+const char *const kDocuments[] = {DOC("README.md"),     DOC("README.ko.md"),
+                                  DOC("docs/learn.md"), DOC("docs/learn.ko.md"),
+                                  DOC("docs/tally.md"), DOC("docs/tally.ko.md")};
+#undef DOC
 
 // The cells of a Markdown table row, trimmed; a cell in backticks loses them.
 std::vector<std::string> cells(const std::string &row, std::vector<bool> *code = nullptr) {
@@ -782,9 +791,9 @@ std::vector<std::string> linesOf(const std::string &path) {
 
 // The table of rejected input: each example input gives its message.
 TEST(Documents, RejectionTable) {
-  for (const char *readme : kReadmes) {
+  for (const char *doc : kRejections) {
     int rows = 0;
-    for (const std::string &l : linesOf(readme)) {
+    for (const std::string &l : linesOf(doc)) {
       std::vector<bool> q;
       std::vector<std::string> c = cells(l, &q);
       if (l.rfind("| ", 0) != 0 || c.size() < 4 || !q[2] || !q[3] || c[3].rfind("tally: ", 0) ||
@@ -792,27 +801,27 @@ TEST(Documents, RejectionTable) {
         continue;
       ++rows;
       Result r = run(c[2]);
-      EXPECT_EQ(r.err, c[3] + "\n") << readme << ": " << c[2];
-      EXPECT_EQ(r.code, 1) << readme << ": " << c[2];
-      EXPECT_EQ(r.out, "") << readme << ": " << c[2];
+      EXPECT_EQ(r.err, c[3] + "\n") << doc << ": " << c[2];
+      EXPECT_EQ(r.code, 1) << doc << ": " << c[2];
+      EXPECT_EQ(r.out, "") << doc << ": " << c[2];
     }
-    EXPECT_GT(rows, 0) << readme << ": no table of rejected input found";
+    EXPECT_GT(rows, 0) << doc << ": no table of rejected input found";
   }
 }
 
 // The table of examples: each instance's answer.
 TEST(Documents, ExampleAnswers) {
-  for (const char *readme : kReadmes) {
+  for (const char *doc : kSamples) {
     int rows = 0;
-    for (const std::string &l : linesOf(readme)) {
+    for (const std::string &l : linesOf(doc)) {
       std::vector<bool> q;
       std::vector<std::string> c = cells(l, &q);
       if (l.rfind("| ", 0) != 0 || c.size() < 4 || !q[1] || c[1].find(".txt") == std::string::npos)
         continue;
       ++rows;
-      EXPECT_EQ(run(slurp(std::string(EXAMPLES) + "/" + c[1])).out, c[3]) << readme << ": " << c[1];
+      EXPECT_EQ(run(slurp(std::string(EXAMPLES) + "/" + c[1])).out, c[3]) << doc << ": " << c[1];
     }
-    EXPECT_GT(rows, 0) << readme << ": no table of examples found";
+    EXPECT_GT(rows, 0) << doc << ": no table of examples found";
   }
 }
 
@@ -821,8 +830,8 @@ TEST(Documents, ExampleAnswers) {
 // a command at a time.
 TEST(Documents, Sessions) {
   const std::string ex = std::string(EXAMPLES) + "/";
-  for (const char *readme : kReadmes) {
-    std::vector<std::string> ls = linesOf(readme);
+  for (const char *doc : kDocuments) {
+    std::vector<std::string> ls = linesOf(doc);
     int sessions = 0;
     for (std::size_t i = 0; i < ls.size(); ++i) {
       std::vector<std::pair<std::string, std::string>> block;  // command, what it prints
@@ -841,12 +850,36 @@ TEST(Documents, Sessions) {
         Result r = sh("cd '" + dir() + "' && " + cmd);
         while (!r.out.empty() && r.out.back() == '\n') r.out.pop_back();
         while (!want.empty() && want.back() == '\n') want.pop_back();
-        EXPECT_EQ(r.out, want) << readme << ": " << cmd;
-        EXPECT_EQ(r.err, "") << readme << ": " << cmd;
+        EXPECT_EQ(r.out, want) << doc << ": " << cmd;
+        EXPECT_EQ(r.err, "") << doc << ": " << cmd;
       }
     }
-    EXPECT_GT(sessions, 0) << readme << ": no session that runs tally found";
+    EXPECT_GT(sessions, 0) << doc << ": no session that runs tally found";
   }
+}
+
+// No other document shows a session of tally, which Sessions would not run:
+// the documents are those that the judge package's build reads (DOCUMENTS in
+// problem/tools/build.py).
+TEST(Documents, NoSessionElsewhere) {
+  const std::string build = slurp(SOURCE_DIR "/problem/tools/build.py");
+  std::size_t at = build.find("\nDOCUMENTS = (");
+  ASSERT_NE(at, std::string::npos) << "no DOCUMENTS in problem/tools/build.py";
+  const std::string list = build.substr(at, build.find(')', at) - at);
+  int docs = 0;
+  for (std::size_t q = list.find('"'); q != std::string::npos; q = list.find('"', q + 1)) {
+    std::size_t end = list.find('"', q + 1);
+    const std::string name = list.substr(q + 1, end - q - 1), path = SOURCE_DIR "/" + name;
+    q = end;
+    ++docs;
+    if (std::any_of(std::begin(kDocuments), std::end(kDocuments),
+                    [&](const char *d) { return path == d; }))
+      continue;
+    for (const std::string &l : linesOf(path))
+      EXPECT_FALSE(l.rfind("    $ ", 0) == 0 && l.find("build/release/tally") != std::string::npos)
+          << name << " shows a session of tally: add it to kDocuments: " << l;
+  }
+  EXPECT_GT(docs, 0) << "no document named in DOCUMENTS";
 }
 
 // --- stress against a brute force ------------------------------------------

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """test_check.py BUILD PACKAGE [AXE]: the page check/ (BUILD/check/, served with
-BUILD by http.server on localhost, as the READMEs say) in headless Chromium,
+BUILD by http.server on localhost, as docs/check.md says) in headless Chromium,
 against check natively (PACKAGE/bin/check, the package's data step) with the
 same tests: the samples, and --random with the same count and seed. Every
 C, C++ and Python submission of the package gets the report that check gives

@@ -219,7 +219,7 @@ class Page(unittest.TestCase):
             " `${v.id}: ${v.help}: ${v.nodes.slice(0, 4).map((n) => n.target.join(' ')).join(', ')}`)));")
 
     def screenshot(self, name):
-        """The page down to its tables, for the READMEs."""
+        """The page down to its tables, for the students' guide (docs/learn.md)."""
         self.d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
                                {"width": 1280, "height": 1750, "deviceScaleFactor": 1, "mobile": False})
         time.sleep(0.3)
@@ -721,7 +721,7 @@ class English(Page):
 
     def test_switch_to_korean(self):
         self.d.find_element(By.ID, "lang").click()
-        self.until(lambda: self.d.find_element(By.TAG_NAME, "h1").text == "방향이 같은 점", "the Korean title")
+        self.until(lambda: self.d.find_element(By.TAG_NAME, "h1").text == "대표 벡터가 같은 점", "the Korean title")
         self.assertIn("대표 벡터", self.d.find_element(By.ID, "tables").text)
         self.assertEqual(self.js("return document.documentElement.lang"), "ko")
         b = self.d.find_element(By.ID, "lang")
@@ -733,7 +733,7 @@ class Korean(Page):
     lang = "ko-KR"
 
     def test_korean_by_the_browsers_language(self):
-        self.assertEqual(self.d.find_element(By.TAG_NAME, "h1").text, "방향이 같은 점")
+        self.assertEqual(self.d.find_element(By.TAG_NAME, "h1").text, "대표 벡터가 같은 점")
         tables = self.d.find_element(By.ID, "tables").text
         for word in ("기준점", "변위", "대표 벡터", "가장 많음"):
             self.assertIn(word, tables)

@@ -15,9 +15,10 @@ documents, whose errors let the rest run and fail the build at its end:
   docs        every limit that the documents state, and every test they name
   judge       the design of the tests (check --tests), then every submission
               judged by check, with the verdict its folder names; the
-              READMEs' tables of submissions; OUT/report.txt
+              documents' tables of submissions; OUT/report.txt
   statements  each statement rendered to PDF by pdflatex, as the judge shows it
   zips        the format's rules for both trees, then the zips
+  gradescope  the autograder for Gradescope, in English and in Korean
 
 `cmake --workflow --preset package` runs them all with OUT = build/package,
 and `--preset check` (for students: no TeX, no judging) data and validate:
@@ -26,6 +27,8 @@ and `--preset check` (for students: no TeX, no judging) data and validate:
   OUT/domjudge/tally.zip      the tree's content at the zip's root
   OUT/domjudge-ko/tally.zip   the Korean tree's, the same way
   OUT/kattis/tally.zip        the tree as the directory tally/
+  OUT/gradescope/tally-autograder.zip, tally-autograder-ko.zip
+                              the autograder (problem/tools/gradescope/README.md)
   OUT/report.txt              the tests and every submission's verdict, also printed
   OUT/bin/                    gen, validate and check (with model.py and
                               package.json, the facts it reads), beside tally
@@ -46,8 +49,14 @@ import model
 
 SRC = model.SRC
 ROOT = model.ROOT
-STEPS = ("data", "validate", "docs", "judge", "statements", "zips")
-DOCUMENTS = ("README.md", "README.ko.md", "HACKING.md")  # what the docs step reads
+STEPS = ("data", "validate", "docs", "judge", "statements", "zips", "gradescope")
+# What the docs step reads: every document of the repository, each for its
+# reader, so that the limits, sizes, names and tables they state stay checked.
+DOCUMENTS = ("README.md", "README.ko.md", "docs/learn.md", "docs/learn.ko.md", "docs/check.md", "docs/check.ko.md",
+             "docs/tally.md", "docs/tally.ko.md", "problem/README.md", "problem/README.ko.md",
+             "problem/tools/gradescope/README.md", "problem/tools/gradescope/README.ko.md", "HACKING.md",
+             "DESIGN.md", "problem/tools/README.md", "web/README.md", "web/check/README.md", "bench/README.md",
+             "bench/RESULTS.md", "fuzz/README.md", "tests/README.md", "tests/MUTANTS.md")
 EPOCH = "1767225600"  # 2026-01-01: the date of the PDFs and the zips, so that the same sources give the same bytes
 
 
@@ -533,13 +542,14 @@ def stated(b):
 # builds of .ci/toolchains and fuzz/run, a target, an attribute, an input.
 OTHER_NAMES = {"fonts-nanum", "python3-yaml", "python3-selenium", "gnuplot-nox", "default-jdk-headless", "wasi-libc",
                "libc++-dev-wasm32", "chromium-driver", "axe-core", "tally-small", "tally-asan", "judge-package",
-               "small-65", "small-128", "libc++-65", "libc++-65-asan", "libc++-asan", "test-posix"}
+               "small-65", "small-128", "libc++-65", "libc++-65-asan", "libc++-asan", "test-posix", "tally-student"}
 # The tests' sources that name tests and families in their strings.
 TEST_SOURCES = ("problem/tools/tests/check_test.py", "problem/tools/tests/build_test.py", "web/test_check.py",
                 "web/test_page.py")
 HYPHENED = re.compile(r"`([a-z][a-z0-9+]*(?:-[a-z0-9+]+)+)`")
 SAMPLE_NAMED = re.compile(r"(?:\bsample|예제) `([a-z0-9][a-z0-9-]*)`")  # as the tables of submissions name one
-FAMILY_NAMED = re.compile(r"`([a-z]+)` (?:famil|종류)|\bfamil(?:y|ies) `([a-z]+)`|\(((?:\w+\|)*\w+)\)? family")
+FAMILY_NAMED = re.compile(r"`([a-z]+)` (?:famil|종류)|\bfamil(?:y|ies) `([a-z]+)`|"
+                          r"instance \\?\(\(?((?:\w+\|)*\w+)\)? family")  # as check says it: instance (far family
 NUMBERED = re.compile(r"\b(?:sample|secret)/(?:\d+|\\d\+)-([a-z0-9][a-z0-9-]*)")
 
 
@@ -635,7 +645,7 @@ def check_words(b):
                                        "out)", later=True)
     hangul = re.compile("[\uac00-\ud7a3]")
     for path in ("problem/tools/model.py", "problem/tools/check.py", "problem/tools/build.py", "web/build.py",
-                 "web/check/build.py", "web/check/browser.py", "web/check/run.py"):
+                 "web/check/build.py", "web/check/browser.py", "web/check/run.py", "problem/tools/gradescope/grade.py"):
         import tokenize
         with open(os.path.join(ROOT, path), "rb") as f:
             toks = [tk for tk in tokenize.tokenize(f.readline) if tk.type not in (tokenize.NL, tokenize.COMMENT)]
@@ -966,6 +976,58 @@ def step_zips(b):
     if not same_tree(os.path.join(unzip, "tally"), b.tree):
         b.report.error(rel(z), "does not hold the tree as tally/")
     print(f"kattis/tally.zip: {os.path.getsize(z) // 1024} KiB")
+
+
+# ---- gradescope: the autograder, a zip for each language --------------------------------------
+
+GRADESCOPE = os.path.join(model.TOOLS, "gradescope")
+
+
+def autograder_files(b, lang):
+    """What the autograder's zip holds, each (its name in the zip, its bytes,
+    whether it runs): setup.sh and run_autograder at the root, the grader and
+    its settings, check and what it reads, the sources of the package's tools
+    (setup.sh builds them on Gradescope's image), and every test with its
+    answer and its description."""
+    out = [("setup.sh", slurp(os.path.join(GRADESCOPE, "setup.sh"), "rb"), True),
+           ("run_autograder", slurp(os.path.join(GRADESCOPE, "run_autograder"), "rb"), True),
+           ("grade.py", slurp(os.path.join(GRADESCOPE, "grade.py"), "rb"), False),
+           ("settings.ini", slurp(os.path.join(GRADESCOPE, f"settings.{lang}.ini"), "rb"), False),
+           ("bin/check.py", slurp(os.path.join(b.bin, "check"), "rb"), False),
+           ("src/tally.cpp", slurp(os.path.join(ROOT, "모범 답안.cpp"), "rb"), False),
+           ("src/limits.h", slurp(os.path.join(SRC, "limits.h"), "rb"), False),
+           ("src/generators/gen.cpp", slurp(os.path.join(SRC, "generators", "gen.cpp"), "rb"), False),
+           ("src/validate.cpp", slurp(os.path.join(b.tree, "input_validators", "validate.cpp"), "rb"), False),
+           ("src/measure.c", slurp(os.path.join(GRADESCOPE, "measure.c"), "rb"), False)]
+    out += [(f"bin/{f}", slurp(os.path.join(b.bin, f), "rb"), False) for f in ("model.py", "words.json", "package.json")]
+    for t in b.tests:
+        name = b.files[t.name]
+        out += [(f"tally/data/{name}{ext}", slurp(b.path(t, ext), "rb"), False) for ext in (".in", ".ans", ".desc")]
+        if lang == "ko":
+            out.append((f"tally-ko/data/{name}.desc", slurp(b.path(t, ".desc", b.ko), "rb"), False))
+    return out
+
+
+def step_gradescope(b):
+    import zipfile
+
+    d = os.path.join(b.out, "gradescope")
+    shutil.rmtree(d, ignore_errors=True)
+    os.makedirs(d)
+    for lang, name in (("en", "tally-autograder.zip"), ("ko", "tally-autograder-ko.zip")):
+        z = os.path.join(d, name)
+        files = autograder_files(b, lang)
+        with zipfile.ZipFile(z, "w", zipfile.ZIP_DEFLATED, compresslevel=9) as f:
+            for arc, data, runs in sorted(files):
+                info = zipfile.ZipInfo(arc, date_time=(2026, 1, 1, 0, 0, 0))  # EPOCH's day: the same bytes each build
+                info.external_attr = (0o100755 if runs else 0o100644) << 16
+                info.compress_type = zipfile.ZIP_DEFLATED
+                f.writestr(info, data)
+        with zipfile.ZipFile(z) as f:
+            held = {i.filename: f.read(i) for i in f.infolist()}
+        if held != {arc: data for arc, data, _ in files}:
+            b.report.error(rel(z), "does not hold what was put in it")
+        print(f"gradescope/{name}: {os.path.getsize(z) // 1024} KiB, {len(files)} files")
 
 
 def main(argv):

@@ -384,6 +384,15 @@ class Native:
         with concurrent.futures.ThreadPoolExecutor(max(1, len(builds))) as pool:
             return list(pool.map(one, builds))
 
+    def spawn(self, argv, **kw):
+        """The process of one run: subprocess.Popen(argv, **kw). A platform
+        that runs the solution as another user, with more limits, wraps it."""
+        return subprocess.Popen(argv, **kw)
+
+    def reap(self):
+        """After a run, once it is waited for: ends what it left running
+        outside its session. Here nothing: a run has your rights."""
+
     def execute(self, s, sol, input_path, room=1):
         """One Run on one input with `room` times the memory limit, stopped at
         the session's margin times the time limit; the time is taken where the
@@ -411,10 +420,10 @@ class Native:
 
         env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "LANG": "C.UTF-8", "HOME": d}
         peak = 0
-        with open(input_path, "rb") as fin, open(out_path, "wb") as fout, open(err_path, "wb") as ferr:
+        with open(input_path, "rb") as fin, open(out_path, "w+b") as fout, open(err_path, "w+b") as ferr:
             start = time.monotonic()
-            p = subprocess.Popen(sol.argv, stdin=fin, stdout=fout, stderr=ferr, cwd=d, env=env,
-                                 start_new_session=True, preexec_fn=limits)
+            p = self.spawn(sol.argv, stdin=fin, stdout=fout, stderr=ferr, cwd=d, env=env,
+                           start_new_session=True, preexec_fn=limits)
             killer = threading.Timer(s.time * s.margin, kill, (p,))
             killer.start()
             try:
@@ -427,10 +436,13 @@ class Native:
                 killer.join()
                 kill(p)
                 p.wait()
-        with open(out_path, "rb") as f:
-            out = f.read(output + 1)
-        with open(err_path, "rb") as f:
-            err = f.read(4096).decode("utf-8", "replace")
+                self.reap()
+            # Read through the files it was given, not by their names: its
+            # folder is its own, where another file could take a name.
+            fout.seek(0)
+            out = fout.read(output + 1)
+            ferr.seek(0)
+            err = ferr.read(4096).decode("utf-8", "replace")
         shutil.rmtree(d, ignore_errors=True)
         rc = p.returncode
         return Run(None if rc < 0 else rc, signal.Signals(-rc).name if rc < 0 else None, took, out, err, peak)
@@ -1044,6 +1056,19 @@ def main(argv=None, platform=None):
         shutil.rmtree(work, ignore_errors=True)
 
 
+def opens_said(s, sol):
+    """What check says of a solution that opens files a judge does not give it, and what to do instead."""
+    files = ", ".join(s.t("opened", name=f, line=line, how=s.t(how)) for f, line, how in sol.opens)
+    if not sol.stdio_guard:
+        advice = s.t("streams")
+    elif sol.lang.judges[s.judge].defines("ONLINE_JUDGE"):
+        advice = s.t("guard", judge=s.judge_name())
+    else:
+        define = [k for k in model.JUDGES if sol.lang.judges[k].defines("ONLINE_JUDGE")]
+        advice = s.t("no guard", judge=s.judge_name(), others=judges_by(s, define), example=define[0])
+    return wrap(s.t("opens", files=files) + " " + advice, indent="")
+
+
 def run(s, a, work):
     """The check of the solution, then, where its verdict would be another
     on another judge, what that judge does with it."""
@@ -1110,15 +1135,7 @@ def judged(s, a, sol, work):
     print("\n" + s.t("rejected on", v=s.verdict(v.code), name=name_of(test))
           + (s.t("rejected by", k=rejected) if a.all else ""))
     if sol.opens and v.code in ("WA", "RTE"):  # its answers are not its own: no counterexample
-        files = ", ".join(s.t("opened", name=f, line=line, how=s.t(how)) for f, line, how in sol.opens)
-        if not sol.stdio_guard:
-            advice = s.t("streams")
-        elif sol.lang.judges[s.judge].defines("ONLINE_JUDGE"):
-            advice = s.t("guard", judge=s.judge_name())
-        else:
-            define = [k for k in model.JUDGES if sol.lang.judges[k].defines("ONLINE_JUDGE")]
-            advice = s.t("no guard", judge=s.judge_name(), others=judges_by(s, define), example=define[0])
-        print(wrap(s.t("opens", files=files) + " " + advice, indent=""))
+        print(opens_said(s, sol))
         return 1
     if a.no_shrink:
         return 1

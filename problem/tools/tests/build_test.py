@@ -28,7 +28,14 @@ if os.environ.get("TALLY_BIN"):
     sys.exit(77)
 TALLY, CXX = os.path.abspath(sys.argv.pop(1)), sys.argv.pop(1)
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
-PARTS = ("problem", "examples", "web", "모범 답안.cpp", "README.md", "README.ko.md", "HACKING.md")
+sys.path.insert(0, os.path.join(ROOT, "problem", "tools"))
+sys.dont_write_bytecode = True  # no __pycache__ in the sources
+import build  # noqa: E402: its list of documents, which the copies hold
+
+# What the build reads: the package, the samples, the pages' tests, the model
+# answer, and every document of the docs step.
+PARTS = ("problem", "examples", "web", "모범 답안.cpp") + tuple(d for d in build.DOCUMENTS
+                                                            if not d.startswith(("problem/", "web/")))
 
 
 def megabytes(b):
@@ -54,6 +61,7 @@ class Copy:
         self.dir = d
         for p in PARTS:
             src = os.path.join(ROOT, p)
+            os.makedirs(os.path.dirname(os.path.join(d, p)), exist_ok=True)
             (shutil.copytree if os.path.isdir(src) else shutil.copy)(src, os.path.join(d, p))
         self.src = os.path.join(d, "problem", "tally")
 
@@ -125,10 +133,14 @@ class Build(unittest.TestCase):
                 # Every document that states the old limit, by file and line: the build fails.
                 self.assertEqual(code, 1, out + err)
                 stale = [l for l in self.errors(err) if "states MAX_N as 200,000" in l]
-                lines = [int(n) for n in re.findall(r"package: error: README\.md:(\d+):", "\n".join(stale))]
-                readme = slurp(os.path.join(ROOT, "README.md")).split("\n")
-                self.assertEqual(lines, [i for i, l in enumerate(readme, 1) if "200,000<!-- MAX_N -->" in l])
-                self.assertTrue(any(l.startswith("package: error: README.ko.md:") for l in stale), err)
+                for doc in build.DOCUMENTS:
+                    lines = [int(n) for n in re.findall(rf"package: error: {re.escape(doc)}:(\d+):", "\n".join(stale))]
+                    text = slurp(os.path.join(ROOT, doc)).split("\n")
+                    marked = [i for i, l in enumerate(text, 1)  # a code span that holds a mark shows how to write one
+                              if "200,000<!-- MAX_N -->" in re.sub(r"`[^`]*<!--[^`]*`", "``", l)]
+                    self.assertEqual(lines, marked, doc)
+                for doc in ("problem/README.md", "problem/README.ko.md", "docs/tally.md", "docs/tally.ko.md"):
+                    self.assertTrue(any(l.startswith(f"package: error: {doc}:") for l in stale), doc + "\n" + err)
                 # The submissions that size something themselves, named before any judging, by their lines.
                 sized = [l for l in self.errors(err) if "/submissions/" in l]
                 self.assertTrue(any("stack_arrays.c:5: states MAX_N as 200000" in l for l in sized), err)
@@ -175,7 +187,7 @@ class Build(unittest.TestCase):
         c.edit("problem/tally/problem.yaml", "type: pass-fail\n", "type: pass-fail\nkeywords: geometry gcd\n")
         code, out, err, built = c.build("data")
         self.assertEqual(code, 0, out + err)
-        for tree, name in (("tally", "Direction Tally"), ("tally-ko", "방향이 같은 점")):
+        for tree, name in (("tally", "Direction Tally"), ("tally-ko", "대표 벡터가 같은 점")):
             y = slurp(os.path.join(built, tree, "problem.yaml"))
             self.assertIn("keywords: geometry gcd\n", y)
             self.assertIn(f"name: {name}\n", y)
@@ -191,19 +203,20 @@ class Build(unittest.TestCase):
         # The sums, the mistakes that name it, and every line of the documents that still says it.
         self.assertIn("problem/tally/data/data.sha256", said, err)
         self.assertIn("problem/tally/submissions/mistakes.txt", said, err)
-        for doc in ("README.md", "README.ko.md"):
+        for doc in build.DOCUMENTS:
             lines = slurp(os.path.join(ROOT, doc)).split("\n")
             says = [i for i, l in enumerate(lines, 1) if "`large-one-ray`" in l]
             named = re.findall(rf"package: error: {re.escape(doc)}:(\d+): `large-one-ray` is no test", err)
-            self.assertTrue(says, doc)
-            self.assertEqual(sorted({int(n) for n in named}), says, err)
+            self.assertTrue(says or doc not in ("problem/README.md", "problem/README.ko.md"), doc)
+            self.assertEqual(sorted({int(n) for n in named}), says, doc + "\n" + err)
 
     def test_a_language_added(self):
         # One row of the table and a submission in it: the build takes it, and the facts carry it.
         c = self.copy("rust")
         c.edit("problem/tools/model.py", '    Language("Java", ".java",',
                '    Language("Rust", ".rs", ("rustc", "-O", "{src}", "-o", "{exe}"), ("{exe}",), ("rustc",), 5,\n'
-               '             packages=("rustc",), opens=r\'File::(?:open|(?P<wcreate>create))\\s*\\(\\s*"(?P<name>[^"]+)"\'),\n'
+               '             packages=("rustc",), opens=r\'File::(?:open|(?P<wcreate>create))\\s*\\(\\s*"(?P<name>[^"]+)"\',\n'
+               '             judges={k: Judged("Rust 2021") for k in JUDGES}),\n'
                '    Language("Java", ".java",')
         put(os.path.join(c.src, "submissions", "wrong_answer", "abs_gcd.rs"), "fn main() {}\n")
         c.edit("problem/tally/submissions/mistakes.txt", "wrong_answer/std_gcd.cpp ",
@@ -215,17 +228,18 @@ class Build(unittest.TestCase):
 
     def test_a_table_of_submissions_edited_by_hand(self):
         c = self.copy("table")
-        c.edit("README.ko.md", "| `lines.cpp` |", "| `lines.cpp`, `more.cpp` |")
+        c.edit("problem/README.ko.md", "| `lines.cpp` |", "| `lines.cpp`, `more.cpp` |")
         code, out, err, _ = c.build("data", "docs")
         self.assertEqual(code, 1, out + err)
         self.assertEqual(len(self.errors(err)), 1, err)
-        self.assertRegex(self.errors(err)[0], r"README\.ko\.md:\d+: the table of wrong_answer is not as "
+        self.assertRegex(self.errors(err)[0], r"^package: error: problem/README\.ko\.md:\d+: the table of wrong_answer is not as "
                                               r"problem/tally/submissions/mistakes\.txt writes it")
         p = subprocess.run([sys.executable, os.path.join(c.dir, "problem", "tools", "build.py"), os.path.join(c.dir, "out"),
                             TALLY, CXX, "docs"], capture_output=True, text=True, env=dict(os.environ, UPDATE_DOCS="1"),
                            timeout=600, stdin=subprocess.DEVNULL)
         self.assertEqual(p.returncode, 0, p.stdout + p.stderr)
-        self.assertEqual(slurp(os.path.join(c.dir, "README.ko.md")), slurp(os.path.join(ROOT, "README.ko.md")))
+        self.assertEqual(slurp(os.path.join(c.dir, "problem", "README.ko.md")),
+                         slurp(os.path.join(ROOT, "problem", "README.ko.md")))
 
     def test_words_in_both_languages(self):
         c = self.copy("words")
@@ -269,13 +283,13 @@ class Build(unittest.TestCase):
 
     def test_documents_name_tests_by_name(self):
         c = self.copy("numbered")
-        c.edit("README.md", "signs (`far-signs`,", "signs (`secret/18-far-signs`,")
-        c.edit("HACKING.md", "## The judge package\n", "## The judge package\n\nIt holds 1024 MiB.\n")
+        c.edit("problem/README.md", "signs (`far-signs`,", "signs (`secret/18-far-signs`,")
+        c.edit("HACKING.md", "## Recipes\n", "## Recipes\n\nIt holds 1024 MiB.\n")
         code, out, err, _ = c.build("data", "docs")
         self.assertEqual(code, 1, out + err)
         errs = self.errors(err)
         self.assertEqual(len(errs), 2, err)
-        self.assertRegex(errs[0], r"^package: error: README\.md:\d+: secret/18-far-signs: name the test far-signs by its "
+        self.assertRegex(errs[0], r"^package: error: problem/README\.md:\d+: secret/18-far-signs: name the test far-signs by its "
                                   "name alone")
         self.assertRegex(errs[1], r"^package: error: HACKING\.md:\d+: 1024 MiB is MEMORY: put <!-- MEMORY --> after it")
 

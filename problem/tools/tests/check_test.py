@@ -143,13 +143,14 @@ class Submissions(Scratch):
 
 
 class Readmes(unittest.TestCase):
-    """The session of check that each README shows is what check prints, times aside."""
+    """The session of check that the students' guide shows, in English and in
+    Korean (docs/check.md, docs/check.ko.md), is what check prints, times aside."""
 
     def test_sessions(self):
         times = re.compile(r"\d+\.\d+ ?(s|초)")
         # Times aside, and the width of the columns, which the longest test's name sets.
         same = lambda text: re.sub(r"  +", "  ", times.sub("T", text)).rstrip("\n")
-        for readme in ("README.md", "README.ko.md"):
+        for readme in ("docs/check.md", "docs/check.ko.md"):
             with self.subTest(readme), tempfile.TemporaryDirectory() as d:
                 lines = slurp(os.path.join(ROOT, readme)).split("\n")
                 at = next(i for i, l in enumerate(lines) if re.match(r"    \$ build/\w+/bin/check ", l))
@@ -319,7 +320,7 @@ class Verdicts(Scratch):
         for args, want, shown in (([], f"opens files that a judge does not give it: input.txt (line {at}, read)",
                                    "The instance"),
                                   (["--lang", "ko"], f"채점 시스템이 주지 않는 파일을 엽니다: input.txt({at}번째 줄, 읽기)",
-                                   "반례 (채점")):
+                                   "반례(채점")):
             with self.subTest(args):
                 words = " ".join(self.verdict("opened.cpp", opened, "--judge", "baekjoon", *args).split())
                 self.assertIn(want, words)
