@@ -9,7 +9,8 @@ in OUT, a folder to post on any static web server, from
            @yowasp/clang (clang and lld compiled to WebAssembly) and pyodide
   WASM     the folder of the WebAssembly builds made by Debian's clang:
            gen.wasm, validate.wasm, tally.wasm (the page's model answer)
-           and rt.o (operator new for the solutions, web/check/judge/rt.cpp)
+           rt.o (operator new for the solutions, web/check/judge/rt.cpp)
+           and libc.o (what glibc does that wasi-libc does not, judge/libc.c)
 
 The page holds the samples; with --secrets, the secret tests too (for an
 instructor's build, after the exercise). The toolchain's resources are made
@@ -23,6 +24,8 @@ file they count is, the package's facts, and the model answer's native
 time on an instance of MAX_N points (the ratio the page measures is to it).
 """
 import argparse
+import gzip
+import hashlib
 import html
 import importlib.util
 import json
@@ -37,7 +40,7 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCES = ("check.css", "ui.js", "compile.js", "checker.js", "runner.js", "toolchain.js", "fetching.js", "browser.py",
-           "run.py")
+           "run.py", "source.js", "differences.js")
 # web/build.py, which makes tally.html: the parts both pages share (web/shared/), and how a page holds its words.
 _spec = importlib.util.spec_from_file_location("page_build", os.path.join(HERE, "..", "build.py"))
 page_build = importlib.util.module_from_spec(_spec)
@@ -119,9 +122,10 @@ def resources(npm_tar, sysroot, libcxx, wasm, out):
     if "sys/lib/wasm32-wasip1/libc++.a" not in tree:
         fail("no libc++.a for wasm32-wasi: apt-get install libc++-dev-wasm32")
     walk(os.path.join(HERE, "judge"), "judge")
-    tree.pop("judge/rt.cpp")
-    with open(os.path.join(wasm, "rt.o"), "rb") as g:
-        tree["judge/rt.o"] = g.read()
+    for src, obj in (("rt.cpp", "rt.o"), ("libc.c", "libc.o")):
+        tree.pop(f"judge/{src}")
+        with open(os.path.join(wasm, obj), "rb") as g:
+            tree[f"judge/{obj}"] = g.read()
     with open(out + ".tmp", "wb") as f:
         made = set()
         for path in sorted(tree):
@@ -138,29 +142,66 @@ def resources(npm_tar, sysroot, libcxx, wasm, out):
     os.replace(out + ".tmp", out)
 
 
+# ---- compressed beside the originals -------------------------------------------------
+
+COMPRESSED = (".wasm", ".tar", ".js", ".mjs", ".json", ".html", ".css", ".py")
+
+
+def precompress(top, cache):
+    """FILE.gz beside each file that compresses (gzip -9), for a server that
+    serves it where the browser accepts gzip (nginx's gzip_static, say): the
+    toolchain's 98 MB come as about 32. The compressed bytes of a file are
+    kept in `cache` by its hash, since clang's 70 MB take a while. Their size in all."""
+    os.makedirs(cache, exist_ok=True)
+    total = 0
+    for d, _, fs in os.walk(top):
+        for name in fs:
+            path = os.path.join(d, name)
+            if not name.endswith(COMPRESSED) or os.path.getsize(path) < 1024:
+                total += os.path.getsize(path)
+                continue
+            with open(path, "rb") as f:
+                data = f.read()
+            kept = os.path.join(cache, hashlib.sha256(data).hexdigest() + ".gz")
+            if not os.path.exists(kept):
+                with open(kept + ".tmp", "wb") as f:
+                    f.write(gzip.compress(data, 9, mtime=0))
+                os.replace(kept + ".tmp", kept)
+            place(kept, path + ".gz")
+            total += os.path.getsize(kept)
+    return total
+
+
 # ---- the package and the bench ---------------------------------------------------------
 
-def index(pkg, languages):
+def index(pkg, languages, judges, judge):
     """index.html with its words, the sections of the package's words.json
-    that the page shows (its own, "check page", and the verdicts' names), in
-    English where the page is read before its script runs; and its list of
-    languages from the package's table: those the page runs (a label in
-    "page"), each the value of its ext, and every extension for the file
-    input."""
+    that the page shows (its own, "check page", the verdicts' and the
+    judges' names), in English where the page is read before its script
+    runs; its list of languages from the package's table: those the page
+    runs (a label in "page"), each the value of its ext, and every extension
+    for the file input; and its list of judges, the package's first."""
     with open(os.path.join(pkg, "bin", "words.json"), encoding="utf-8") as f:
         words = json.load(f)
-    held = {k: words[k] for k in ("check page", "verdicts")}
+    held = {k: words[k] for k in ("check page", "verdicts", "judges")}
+    # check's own words for what a failure means and for the habits of Windows' compilers
+    held["check"] = {k: v for k, v in words["check"].items()
+                     if k.startswith(("habit ", "meaning ")) or k in ("void main", "endless")}
     with open(os.path.join(HERE, "index.html"), encoding="utf-8") as f:
         page = page_build.fill_html(f.read(), words["check page"])
-    for mark in ("@WORDS@", '<select id="language"></select>', '<input type="file" id="file">'):
+    for mark in ("@WORDS@", '<select id="language"></select>', '<input type="file" id="file">', '<select id="judge"></select>'):
         if mark not in page:
             fail(f"index.html has no {mark}")
     esc = lambda t: html.escape(t, quote=True)
     options = "".join(f'<option value="{esc(l["ext"])}">{esc(l["page"])}</option>' for l in languages if l["page"])
     accept = ",".join(e for l in languages for e in l["exts"])
+    names = [judge] + [j for j in judges if j != judge]
+    choices = "".join(f'<option value="{esc(j)}"{" selected" if j == judge else ""}>{esc(words["judges"][j]["en"])}'
+                      f'{esc(words["check page"]["default"]["en"]) if j == judge else ""}</option>' for j in names)
     return (page.replace("@WORDS@", json.dumps(held, ensure_ascii=False).replace("</", "<\\/"))
             .replace('<select id="language"></select>', f'<select id="language">{options}</select>')
-            .replace('<input type="file" id="file">', f'<input type="file" id="file" accept="{esc(accept)}">'))
+            .replace('<input type="file" id="file">', f'<input type="file" id="file" accept="{esc(accept)}">')
+            .replace('<select id="judge"></select>', f'<select id="judge" data-default="{esc(judge)}">{choices}</select>'))
 
 
 def package_files(pkg, secrets):
@@ -219,7 +260,7 @@ def main():
     for f in page_build.SHARED:  # the parts that tally.html holds too: words, links, WASI, marks, the plane
         shutil.copyfile(os.path.join(HERE, "..", f), os.path.join(tmp, os.path.basename(f)))
     with open(os.path.join(tmp, "index.html"), "w", encoding="utf-8") as f:
-        f.write(index(a.package, facts["languages"]))
+        f.write(index(a.package, facts["languages"], facts.get("judges", ["domjudge"]), facts.get("judge", "domjudge")))
     for f in CLANG:
         place(need(os.path.join(clang, f), "npm ci has not run"), os.path.join(tmp, "clang", f))
     resources(os.path.join(clang, "llvm-resources.tar"), a.wasi_sysroot, a.libcxx, a.wasm,
@@ -250,10 +291,22 @@ def main():
     with open(os.path.join(tmp, "manifest.json"), "w", encoding="utf-8") as f:
         json.dump(manifest, f, indent=1, ensure_ascii=False)
         f.write("\n")
+    # The service worker, named by this build: the hash of every file's bytes.
+    digest = hashlib.sha256()
+    for d, _, fs in sorted(os.walk(tmp)):
+        for name in sorted(fs):
+            digest.update(name.encode())
+            with open(os.path.join(d, name), "rb") as g:
+                digest.update(hashlib.sha256(g.read()).digest())
+    with open(os.path.join(HERE, "sw.js"), encoding="utf-8") as f:
+        sw = f.read()
+    with open(os.path.join(tmp, "sw.js"), "w", encoding="utf-8") as f:
+        f.write(sw.replace("@BUILD@", digest.hexdigest()[:16]))
+    compressed = precompress(tmp, os.path.join(os.path.dirname(os.path.abspath(a.out)), "web", "check-gz"))
     shutil.rmtree(a.out, ignore_errors=True)
     os.replace(tmp, a.out)
-    print(f"web: {a.out}/, {total / 1e6:.1f} MB ({sum(download.values()) / 1e6:.1f} MB fetched while it loads), "
-          f"{'the samples and the secret tests' if a.secrets else 'the samples'}")
+    print(f"web: {a.out}/, {total / 1e6:.1f} MB ({sum(download.values()) / 1e6:.1f} MB fetched while it loads, "
+          f"{compressed / 1e6:.1f} MB gzipped), {'the samples and the secret tests' if a.secrets else 'the samples'}")
 
 
 if __name__ == "__main__":

@@ -5,12 +5,13 @@
 // worker of this worker's own, which it terminates at a run's wall bound.
 // From the page:
 //   {type: "load", port}                   -> {type: "loaded", ms, ratio, ...}
-//   {type: "check", id, name, source, args} -> {type: "checked", id, status, found, notes, ...}
+//   {type: "check", id, name, source, args} -> {type: "checked", id, status, found, details, ...}
 //   {type: "stop"}                          the check under way ends as Ctrl-C ends it
 // and while it works: {type: "progress", file, done} (what has come of
 // Pyodide), {type: "out", text} (check's report, as it prints it),
 // {type: "status", text} (its progress line), {type: "err", text} (a line
-// of its standard error).
+// of its standard error), {type: "verdict", summary} (the verdict, once
+// check knows it: before it asks what the other judges do).
 import "./wasi.js";  // web/shared/wasi.js, which tally.html runs the model answer with too: globalThis.Wasi
 import { countFetches } from "./fetching.js";
 
@@ -83,6 +84,7 @@ let runner = null;
 
 // ---- what browser.py calls: the Python module "page" --------------------------------
 const empty = new Uint8Array(0);
+const list = (v) => (v && v.toJs ? v.toJs() : v) || [];
 const page = {
   // gen, validate, tally: at once, as subprocess.run is
   program(name, args, input) {
@@ -90,20 +92,29 @@ const page = {
     if (r.trap) throw new Error(`${name}: ${r.trap}`);
     return { status: r.status, out: r.out, err: r.err };
   },
-  // a C or C++ solution, built by the compile worker
-  async compile(lang, name, source) {
+  // a C or C++ solution, built by the compile worker with the judge's flags (-std=, -D)
+  async compile(lang, name, source, flags) {
     const t0 = performance.now();
-    const r = await compiler.ask({ lang, name, source, memory: manifest.facts.memory });
+    const r = await compiler.ask({ lang, name, source, memory: manifest.facts.memory, flags: list(flags) });
     job.lang = lang;
-    job.compile = { ms: r.ms, wall: performance.now() - t0, log: r.log, notes: r.notes, uses: r.uses, bytes: r.wasm ? r.wasm.byteLength : 0 };
+    job.compile = { ms: r.ms, wall: performance.now() - t0, log: r.log, notes: r.notes, uses: r.uses, bytes: r.wasm ? r.wasm.byteLength : 0,
+                    status: r.status };
     if (r.status === 0) job.module = await WebAssembly.compile(r.wasm);
     return { status: r.status, log: r.log };
   },
-  // a C or C++ source as clang reads it, ONLINE_JUDGE defined: what check looks for files in
-  async preprocess(lang, name, source) {
-    const r = await compiler.ask({ lang, name, source, memory: manifest.facts.memory, preprocess: true });
+  // a C or C++ source as clang reads it with the judge's macros: what check looks for files in
+  async preprocess(lang, name, source, flags) {
+    const r = await compiler.ask({ lang, name, source, memory: manifest.facts.memory, preprocess: true, flags: list(flags) });
     return { status: r.status, text: r.text || "" };
   },
+  // whether another judge's compiler takes the source: clang -fsyntax-only with that judge's flags
+  async syntax(lang, name, source, flags) {
+    const t0 = performance.now();
+    const r = await compiler.ask({ lang, name, source, memory: manifest.facts.memory, syntax: true, flags: list(flags) });
+    job.syntaxMs += performance.now() - t0;
+    return { status: r.status, log: r.log || "" };
+  },
+  verdict(summary) { postMessage({ type: "verdict", id: job.id, summary: JSON.parse(summary), ms: performance.now() - job.t0 }); },
   python(source) { job.lang = "py"; job.source = source; },
   // one run of the solution: a promise, which browser.py waits on with run_sync
   async run(input, seconds) {
@@ -201,14 +212,15 @@ function measure() {
 }
 
 async function runCheck(d) {
-  job = { id: d.id, lang: null, module: null, source: null, stopped: false, runs: 0, timeouts: 0, traps: new Set(),
-          full: false, compile: null };
   const t0 = performance.now(), restarts = runner.restarts;
+  job = { id: d.id, t0, lang: null, module: null, source: null, stopped: false, runs: 0, timeouts: 0, traps: new Set(),
+          full: false, compile: null, syntaxMs: 0 };
   // callPromising: a stack that JSPI can suspend, so that run_sync can wait for a run
   const r = await glue.check_in_page.callPromising(py.toPy(d.args), d.name, d.source);
-  const [status, found] = r.toJs();
+  const [status, found, details] = r.toJs();
   r.destroy();
-  return { status, found: found ?? null, ms: performance.now() - t0, runs: job.runs, timeouts: job.timeouts,
+  return { status, found: found ?? null, details: JSON.parse(details), ms: performance.now() - t0, runs: job.runs,
+           timeouts: job.timeouts, syntaxMs: job.syntaxMs,
            restarts: runner.restarts - restarts, traps: [...job.traps], full: job.full, compile: job.compile,
            lang: job.lang, ratio, scale, stopped: job.stopped };
 }

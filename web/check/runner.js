@@ -38,7 +38,7 @@ function runPython(source, limit) {
 onmessage = async ({ data }) => {
   let r;
   try {
-    if (data.type === "wasm") r = run(data.module, { input: data.input, outLimit: data.outLimit });
+    if (data.type === "wasm") r = run(data.module, { input: data.input, outLimit: data.outLimit, nullWrites: true });
     else if (data.type === "load-py") await loadPython(), (r = {});
     else if (data.type === "py") input = data.input, (at = 0), (r = runPython(data.source, data.outLimit));
     else throw new Error(`runner: no such message ${data.type}`);

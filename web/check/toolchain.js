@@ -10,25 +10,44 @@
 // that the page runs (Python) is run as it is.
 export const COMPILED = [".c", ".cpp"];
 export const STACK_BYTES = 64 << 20;  // a judge's stack is as large as the memory; 64 MiB holds the arrays of a main
+// The calls of the C library that judge/libc.c wraps (wasm-ld --wrap): a
+// null stream crashes them as glibc's, and %I64d means there what it means in glibc.
+export const WRAPPED = ["printf", "fprintf", "sprintf", "snprintf", "vprintf", "vfprintf", "vsprintf", "vsnprintf",
+  "scanf", "fscanf", "sscanf", "vscanf", "vfscanf", "vsscanf", "fgets", "fgetc", "getc", "ungetc", "fread", "fputs",
+  "fputc", "putc", "fwrite", "fclose", "feof", "ferror", "fseek", "ftell"];
+// What gcc 12 (a judge's, and check's natively) only warns of in C, and
+// clang 21 refuses by default: a call of a function not declared (gets,
+// a forgotten #include), an int made of a pointer, and the like.
+const GCC_WARNS = ["implicit-function-declaration", "implicit-int", "int-conversion", "incompatible-pointer-types",
+  "incompatible-function-pointer-types", "return-type"].map((w) => `-Wno-error=${w}`);
 
-// clang's arguments for a solution in `file` (C or C++), out: the module made,
-// or with `preprocess`, the source as clang reads it (-E). The system headers
-// stay #include lines there: expanded, <iostream> alone is 1.8 MB, which
-// clang here writes out for minutes, and only the solution's lines are looked at.
-export function clangArgs(lang, file, out, memoryMiB, { preprocess = false } = {}) {
-  const common = ["--sysroot=/usr/sys", "-O2", "-DONLINE_JUDGE", "-D_WASI_EMULATED_SIGNAL"];
-  const E = ["-E", "-fkeep-system-includes", file, "-o", out];
-  if (preprocess)
-    return lang === "c" ? ["clang", ...common, ...E]
-      : ["clang++", ...common, "-std=c++17", "-fno-exceptions", "-I/usr/judge", "-include", "/usr/judge/judge.h", ...E];
-  const link = ["-o", out, "-lwasi-emulated-signal", "-lc-printscan-long-double", "-Wl,--strip-all",
+// The judge's flags in a build's argv, as check gives it (its language's
+// row in the package's table, for the judge chosen): the standard (-std=)
+// and the macros (-D, -U), in their order. The rest is the judge's
+// compiler's own (g++, -O2, the paths), which the page's build has already.
+export function judgeFlags(argv) {
+  return (argv || []).filter((a) => /^-(std=|D|U)/.test(a));
+}
+
+// clang's arguments for a solution in `file` (C or C++), out: the module
+// made, with `flags` the judge's (-std=, -D: judgeFlags). With `preprocess`,
+// the source as clang reads it (-E), the system headers kept as #include
+// lines: expanded, <iostream> alone is 1.8 MB, which clang here writes out
+// for minutes, and only the solution's lines are looked at. With `syntax`,
+// only whether the source compiles (-fsyntax-only), as check asks of each
+// other judge.
+export function clangArgs(lang, file, out, memoryMiB, { preprocess = false, syntax = false, flags = [] } = {}) {
+  const common = ["--sysroot=/usr/sys", "-O2", ...flags, "-D_WASI_EMULATED_SIGNAL"];
+  const front = lang === "c" ? ["clang", ...common, ...GCC_WARNS]
+    // libc++ here has no exceptions: -fno-exceptions, so that a throw is a compile error of its own line
+    : ["clang++", ...common, "-fno-exceptions", "-I/usr/judge", "-include", "/usr/judge/judge.h"];
+  if (preprocess) return [...front, "-E", "-fkeep-system-includes", file, "-o", out];
+  if (syntax) return [...front, "-fsyntax-only", file];
+  const link = ["-o", out, "/usr/judge/libc.o", ...WRAPPED.map((f) => `-Wl,--wrap=${f}`), "-lwasi-emulated-signal",
+    "-lc-printscan-long-double", "-Wl,--strip-all",
     `-Wl,-z,stack-size=${STACK_BYTES}`, "-Wl,--stack-first",  // an overflow of it traps, below address 0
     `-Wl,--max-memory=${memoryMiB << 20}`];  // the package's memory limit, as the module's most memory
-  return lang === "c"
-    ? ["clang", ...common, file, "-lm", ...link]
-    // libc++ here has no exceptions: -fno-exceptions, so that a throw is a compile error of its own line
-    : ["clang++", ...common, "-std=c++17", "-fno-exceptions", "-I/usr/judge", "-include", "/usr/judge/judge.h", file,
-       "/usr/judge/rt.o", ...link];
+  return lang === "c" ? [...front, file, "-lm", ...link] : [...front, file, "/usr/judge/rt.o", ...link];
 }
 
 // The source with its comments, strings and characters blanked (line breaks
@@ -70,7 +89,6 @@ export function explain(log) {
       /undefined symbol: pthread_|'pthread\.h' file not found|'threads\.h' file not found/.test(log))
     notes.push(["threads", {}]);
   if (/'(ext\/pb_ds\/[^']*|bits\/extc\+\+\.h|ext\/[^']*)' file not found/.test(log)) notes.push(["gnu", {}]);
-  if (/'(conio\.h|windows\.h)' file not found/.test(log)) notes.push(["windows", {}]);
   const undef = [...log.matchAll(/undefined symbol: (\S+)/g)].map((m) => m[1]).filter((s) => !/^(__cxa_|pthread_)/.test(s));
   if (undef.length) notes.push(["undefined", { names: [...new Set(undef)].join(", ") }]);
   return notes;

@@ -5,12 +5,17 @@
 // as a judge gives the input (so that tally reads it in bulk); standard
 // output and standard error are collected, each up to a limit; there are no
 // files (opening one fails as a missing file does) and no environment. Any
-// other call answers ENOSYS.
+// other call answers ENOSYS. A descriptor closed stays closed, as on Linux:
+// after a freopen of a file that is not there (which closes the stream
+// first), a read of standard input fails, and so does a write of standard
+// output after its freopen, instead of going on with the input or the output.
 // A shared part (web/shared/): a classic script in tally.html, an import for
 // its side effect in check/'s workers (globalThis.Wasi), a module in Node.
 (function (root) {
   "use strict";
   const ESUCCESS = 0, EBADF = 8, EINVAL = 28, ENOENT = 44, ENOSYS = 52, ESPIPE = 70;
+
+  const NULL_PAGE = 1024, NULL_WRITE = "write through a null pointer";
 
   class Exit extends Error {  // proc_exit: unwinds the run
     constructor(code) { super(`exit ${code}`); this.code = code; }
@@ -42,12 +47,18 @@
   // status is the exit status (null after a trap), trap the engine's words
   // for it, over whether the output passed outLimit bytes, memory the
   // module's memory at the end in bytes (it never shrinks: its peak).
+  // With `nullWrites`, a run that wrote to the first NULL_PAGE bytes of its
+  // memory, where no data lies (wasm-ld puts the data past them, and a
+  // solution's stack, placed first, ends there only 64 MiB deep), ends as
+  // the trap NULL_WRITE: it wrote through a null pointer, which a judge's
+  // Linux stops with SIGSEGV, and WebAssembly lets pass.
   function prepare(module, { args = [], input = new Uint8Array(0), outLimit = Infinity, errLimit = 4096,
-                             name = "solution" } = {}) {
+                             name = "solution", nullWrites = false } = {}) {
     const enc = new TextEncoder();
     const argv = [name, ...args].map((a) => enc.encode(a + "\0"));
     const out = new Sink(outLimit), err = new Sink(errLimit);
     let at = 0, memory = null;
+    const open = new Set([0, 1, 2]);  // the descriptors not closed yet
     const u8 = () => new Uint8Array(memory.buffer);  // anew each time: memory.grow detaches the old buffer
     const dv = () => new DataView(memory.buffer);
     const iovs = (ptr, n) => {
@@ -71,7 +82,7 @@
       environ_sizes_get: (c, s) => sizes([], c, s),
       environ_get: (p, b) => strings([], p, b),
       fd_read(fd, ptr, n, nread) {
-        if (fd !== 0) return EBADF;
+        if (fd !== 0 || !open.has(0)) return EBADF;
         let got = 0;
         for (const [buf, len] of iovs(ptr, n)) {
           const k = Math.max(0, Math.min(len, input.length - at));
@@ -83,7 +94,8 @@
         return ESUCCESS;
       },
       fd_seek(fd, offset, whence, to) {
-        if (fd !== 0) return fd <= 2 ? ESPIPE : EBADF;
+        if (!open.has(fd)) return EBADF;
+        if (fd !== 0) return ESPIPE;
         const p = [0, at, input.length][whence] + Number(offset);
         if (whence > 2 || p < 0) return EINVAL;
         at = p;
@@ -91,12 +103,13 @@
         return ESUCCESS;
       },
       fd_tell(fd, to) {
-        if (fd !== 0) return fd <= 2 ? ESPIPE : EBADF;
+        if (!open.has(fd)) return EBADF;
+        if (fd !== 0) return ESPIPE;
         dv().setBigUint64(to, BigInt(at), true);
         return ESUCCESS;
       },
       fd_write(fd, ptr, n, nwritten) {
-        if (fd !== 1 && fd !== 2) return EBADF;
+        if ((fd !== 1 && fd !== 2) || !open.has(fd)) return EBADF;
         const sink = fd === 1 ? out : err;
         let put = 0;
         for (const [buf, len] of iovs(ptr, n)) sink.add(u8().subarray(buf, buf + len)), (put += len);
@@ -104,10 +117,10 @@
         dv().setUint32(nwritten, put, true);
         return ESUCCESS;
       },
-      fd_close: (fd) => (fd <= 2 ? ESUCCESS : EBADF),
-      fd_sync: (fd) => (fd <= 2 ? ESUCCESS : EBADF),
+      fd_close: (fd) => (open.delete(fd) ? ESUCCESS : EBADF),
+      fd_sync: (fd) => (open.has(fd) ? ESUCCESS : EBADF),
       fd_fdstat_get(fd, ptr) {
-        if (fd > 2) return EBADF;
+        if (!open.has(fd)) return EBADF;
         const d = dv();
         d.setUint8(ptr, fd === 0 ? 4 : 2);  // a regular file, or a character device
         d.setUint16(ptr + 2, 0, true);
@@ -115,9 +128,9 @@
         d.setBigUint64(ptr + 16, 0xffffffffn, true);
         return ESUCCESS;
       },
-      fd_fdstat_set_flags: () => ESUCCESS,
+      fd_fdstat_set_flags: (fd) => (open.has(fd) ? ESUCCESS : EBADF),
       fd_filestat_get(fd, ptr) {
-        if (fd > 2) return EBADF;
+        if (!open.has(fd)) return EBADF;
         u8().fill(0, ptr, ptr + 64);
         dv().setUint8(ptr + 16, fd === 0 ? 4 : 2);
         dv().setBigUint64(ptr + 32, BigInt(fd === 0 ? input.length : 0), true);
@@ -160,6 +173,8 @@
         else if (e instanceof WebAssembly.RuntimeError || e instanceof RangeError) trap = e.message;  // RangeError: the engine's stack
         else throw e;
       }
+      if (nullWrites && trap === null && memory && u8().subarray(0, NULL_PAGE).some((b) => b !== 0))
+        status = null, (trap = NULL_WRITE);
       return { status, trap, out: out.bytes(), err: err.bytes(), over, ms: performance.now() - t0,
                memory: memory ? memory.buffer.byteLength : 0 };
     }
@@ -181,7 +196,7 @@
     return p.main(instance);
   }
 
-  const Wasi = { prepare, run };
+  const Wasi = { prepare, run, NULL_WRITE };
   if (typeof module === "object" && module.exports) module.exports = Wasi;
   else root.Wasi = Wasi;
 })(globalThis);

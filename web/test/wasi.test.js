@@ -61,6 +61,34 @@ test("a command: its input, output, standard error, arguments and exit status", 
   }
 });
 
+// A module that only imports the calls named, so that a test calls them itself on a memory of its own.
+function importing(names) {
+  const types = vec([[0x60, 4, 0x7f, 0x7f, 0x7f, 0x7f, 1, 0x7f]]);
+  const imports = vec(names.map((f) => [...name("wasi_snapshot_preview1"), ...name(f), 0, 0]));
+  return new WebAssembly.Module(Uint8Array.from([0, 0x61, 0x73, 0x6d, 1, 0, 0, 0, ...section(1, types), ...section(2, imports)]));
+}
+
+test("a descriptor closed stays closed: reads of standard input and writes of standard output then fail", () => {
+  const calls = ["fd_read", "fd_write", "fd_close", "fd_seek", "fd_fdstat_get", "fd_filestat_get"];
+  const p = Wasi.prepare(importing(calls), { input: bytes("1 2\n") });
+  const memory = new WebAssembly.Memory({ initial: 1 });
+  p.attach({ exports: { memory } });
+  const w = p.imports.wasi_snapshot_preview1, dv = new DataView(memory.buffer);
+  dv.setUint32(0, 64, true), dv.setUint32(4, 2, true);  // an iovec at 0: 2 bytes at 64
+  assert.equal(w.fd_read(0, 0, 1, 8), 0);
+  assert.equal(dv.getUint32(8, true), 2);
+  assert.equal(w.fd_close(0), 0);
+  assert.equal(w.fd_read(0, 0, 1, 8), 8, "EBADF: freopen of a missing file closed it, and the input is not read");
+  assert.equal(w.fd_fdstat_get(0, 16), 8);
+  assert.equal(w.fd_seek(0, 0n, 0, 16), 8);
+  assert.equal(w.fd_close(0), 8, "closed twice");
+  assert.equal(w.fd_write(1, 0, 1, 8), 0);
+  assert.equal(w.fd_close(1), 0);
+  assert.equal(w.fd_write(1, 0, 1, 8), 8, "EBADF: nothing is written to a closed standard output");
+  assert.equal(w.fd_write(2, 0, 1, 8), 0, "standard error is still open");
+  assert.equal(w.fd_filestat_get(1, 16), 8);
+});
+
 const wasm = process.env.TALLY_WASM;
 test("the model answer, a reactor, on the samples", { skip: !(wasm && fs.existsSync(wasm)) && "no $TALLY_WASM" }, async () => {
   const m = new WebAssembly.Module(fs.readFileSync(wasm)), examples = path.join(__dirname, "..", "..", "examples");

@@ -70,7 +70,7 @@ test("the Korean puts no particle right after a number or a formula", () => {
 // The pages' sources, each with the section of its words.
 const PAGES = [
   ["page", [...files("web/page", ".js"), "web/page.html"]],
-  ["check page", ["web/check/ui.js", "web/check/toolchain.js", "web/check/index.html"]],
+  ["check page", ["web/check/ui.js", "web/check/toolchain.js", "web/check/index.html", "web/check/differences.js"]],
 ];
 
 test("the words the pages ask for are there, and each is asked for", () => {

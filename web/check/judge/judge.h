@@ -1,6 +1,12 @@
 // Put before every C++ solution (clang -include): what the judge's g++ and
 // its library, libstdc++, give that this one (libc++) does not.
 #ifdef __cplusplus
+// C++14 removed gets, and glibc declares it for C++11 and before only, so
+// that g++ on a judge refuses a call of it; wasi-libc declares it always.
+#if __cplusplus > 201103L
+#include <stdio.h>
+#pragma GCC poison gets
+#endif
 namespace std {
 // libstdc++'s __gcd: Euclid on the values as they are, signs and all, so
 // that __gcd(4, -6) is -2, as on the judge (std::gcd gives 2). libc++ has a
