@@ -505,15 +505,21 @@ def tokens(b):
 
 def judge(s, sol, input_path, answer):
     """The Verdict on the solution's run on one input, against its answer:
-    tokens compared as judges compare them, the output said as it was printed."""
+    tokens compared as judges compare them, the output said as it was
+    printed. The platform is told of each (its `judged`, where it has one:
+    the page shows each test beside the report)."""
     o = sol.run(s, input_path)
     if o.code is not None:
-        return Verdict(o.code, o.reason, o.took, o.peak, o.sig, o.status)
-    if tokens(o.out) == tokens(answer):
-        return Verdict("AC", "", o.took, o.peak)
-    got = printed(o.out)
-    return Verdict("WA", s.t("printed", got=cut(s, got, 40) if got else s.t("nothing"),
-                             want=cut(s, printed(answer), 40)), o.took, o.peak)
+        v = Verdict(o.code, o.reason, o.took, o.peak, o.sig, o.status)
+    elif tokens(o.out) == tokens(answer):
+        v = Verdict("AC", "", o.took, o.peak)
+    else:
+        got = printed(o.out)
+        v = Verdict("WA", s.t("printed", got=cut(s, got, 40) if got else s.t("nothing"),
+                              want=cut(s, printed(answer), 40)), o.took, o.peak)
+    v.out = o.out
+    getattr(s.platform, "judged", lambda *a: None)(input_path, answer, v)
+    return v
 
 
 def printed(b):
@@ -798,7 +804,7 @@ def tell_judges(s, sol):
             j = lang.judges[k]
             if mine:
                 line = next((shorten(l.strip().replace(sol.src, os.path.basename(sol.src)), 120)
-                             for l in got[1].splitlines() if "error" in l.lower()), "")
+                             for l in got[1].splitlines() if re.search(r"error|undefined reference", l, re.I)), "")
                 notes.append(s.t("judge refuses", judge=s.judge_name(k), build=j.name, line=line))
             else:
                 notes.append(s.t("judge takes", judge=s.judge_name(k), build=j.name))
@@ -1157,7 +1163,7 @@ def family_names(s):
     return [name for name, _ in family_orients(s)]
 
 
-def search(s, a, sol, oracle, started):
+def search(s, a, sol, oracle, started, report=None):
     names = family_names(s)
     # A stream of tags for each family, from the seed and its name: a family
     # added to gen changes no other family's instances.
@@ -1177,6 +1183,8 @@ def search(s, a, sol, oracle, started):
             v = judge(s, sol, oracle.path, ans)
             if v.code == "AC":
                 continue
+            if report:
+                model.write_result(report, f"random/{fam}", v.code, v.took, v.reason, v.peak)
             s.progress.done()
             print("\n" + s.t("random found", v=s.verdict(v.code), fam=fam, n=grouped(len(parse(text)[2])), k=tried,
                              s=a.seed, reason=v.reason))
@@ -1279,6 +1287,7 @@ def run(s, a, work):
     on another judge, what that judge does with it."""
     sol = Solution(s, a.solution, a.cmd, work)
     status = judged(s, a, sol, work)
+    getattr(s.platform, "verdict_known", lambda sol: None)(sol)  # the page shows it before the rest comes
     if not a.no_shrink and sol.lang is not None:
         tell_habits(s, sol)
         tell_judges(s, sol)
@@ -1334,7 +1343,7 @@ def judged(s, a, sol, work):
     if first is None:
         print("\n" + s.t("all passed", n=len(every)))
         if a.random:
-            return search(s, a, sol, oracle, started)
+            return search(s, a, sol, oracle, started, report)
         return 0
     test, v = first
     print("\n" + s.t("rejected on", v=s.verdict(v.code), name=name_of(test))

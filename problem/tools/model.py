@@ -306,7 +306,7 @@ class Language:
                 preprocessor drops parts of it (C and C++, with the judge's
                 macros), so that check finds the files it still opens;
                 `syntax`, how to build it only far enough to know whether a
-                judge's compiler takes it
+                judge's compiler and linker take it (built to /dev/null, unoptimized)
     opens       the pattern of a call that opens a file by a name written in
                 the source (see C_OPENS); `comments`, how comments are written
                 ("c": // and /* */, "python"), so that a call in one is not counted
@@ -361,7 +361,8 @@ CODEFORCES = "https://codeforces.com (the languages of its submit form)"
 LANGUAGES = (
     Language("C++", ".cpp", ("g++", "{flags}", "-O2", "{src}", "-o", "{exe}"), ("{exe}",), ("g++",), 5,
              packages=("g++",), aliases=(".cc", ".cxx"), opens=C_OPENS,
-             compiled=("g++", "{flags}", "-E", "{src}"), syntax=("g++", "{flags}", "-fsyntax-only", "{src}"),
+             compiled=("g++", "{flags}", "-E", "{src}"),
+             syntax=("g++", "{flags}", "-O0", "{src}", "-o", "/dev/null"),
              page=("C++17", "clang"), lacks=("exceptions", "threads", "gnu"),
              judges={"domjudge": Judged("gnu++17, g++'s own", ("-std=gnu++17",), read=DOMJUDGE),
                      "kattis": Judged("gnu++23", ("-std=gnu++23",), read=KATTIS),
@@ -369,7 +370,7 @@ LANGUAGES = (
                      "codeforces": Judged("GNU G++17, c++17", ("-std=c++17", "-DONLINE_JUDGE"), read=CODEFORCES)}),
     Language("C", ".c", ("gcc", "{flags}", "-O2", "{src}", "-o", "{exe}", "-lm"), ("{exe}",), ("gcc",), 5,
              packages=("gcc",), opens=C_OPENS, compiled=("gcc", "{flags}", "-E", "{src}"),
-             syntax=("gcc", "{flags}", "-fsyntax-only", "{src}"), page=("C", "clang"), lacks=("threads",),
+             syntax=("gcc", "{flags}", "-O0", "{src}", "-o", "/dev/null", "-lm"), page=("C", "clang"), lacks=("threads",),
              judges={"domjudge": Judged("gnu17, gcc's own", ("-std=gnu17",), read=DOMJUDGE),
                      "kattis": Judged("gnu11", ("-std=gnu11",), read=KATTIS),
                      "baekjoon": Judged("C11, gnu11", ("-std=gnu11", "-DONLINE_JUDGE", "-DBOJ"), read=BAEKJOON),

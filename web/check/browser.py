@@ -137,6 +137,16 @@ class Browser:
     def __init__(self, record=None):
         self.record = record or Record()
 
+    def judged(self, input_path, answer, v):
+        """check's word of each verdict, as it judges: the record takes it."""
+        self.record.judged(input_path, answer, v)
+
+    def verdict_known(self, sol):
+        """check knows the verdict, before it says what other judges do: the page shows it now."""
+        if self.record.said is None:
+            self.record.said = self.record.summary(sol)
+            page.verdict(json.dumps(self.record.said))
+
     def program(self, name, args=(), stdin=None):
         data = b""
         if stdin:
@@ -264,43 +274,6 @@ def judge_notes(report, judge, lang):
     return notes
 
 
-def hooks(record):
-    """check's judge and tell_judges, watched: each verdict goes into the
-    record, and the whole verdict to the page (page.verdict) as soon as it is
-    known, before check asks what the other judges do. The undo, to call
-    once the check ends."""
-    judge, tell = check.judge, check.tell_judges
-    habits = getattr(check, "tell_habits", None)
-
-    def judging(s, sol, input_path, answer):
-        v = judge(s, sol, input_path, answer)
-        record.judged(input_path, answer, v)
-        return v
-
-    def say(sol):
-        if record.said is None:
-            record.said = record.summary(sol)
-            page.verdict(json.dumps(record.said))
-
-    def telling(s, sol):
-        say(sol)
-        tell(s, sol)
-
-    def habiting(s, sol):
-        say(sol)
-        habits(s, sol)
-
-    check.judge, check.tell_judges = judging, telling
-    if habits:
-        check.tell_habits = habiting
-
-    def undo():
-        check.judge, check.tell_judges = judge, tell
-        if habits:
-            check.tell_habits = habits
-    return undo
-
-
 def check_in_page(args, name, source):
     """check on a solution, the source `source` named `name`, with the
     arguments args: (its exit status, the instance it found or None, what
@@ -314,13 +287,11 @@ def check_in_page(args, name, source):
     tee = Tee(sys.stdout)
     sys.stdout = tee
     record = Record()
-    undo = hooks(record)
     try:
         status = check.main(list(args) + [name], Browser(record))
     except SystemExit as e:  # a usage error: its line is on standard error
         status = e.code if isinstance(e.code, int) else 2
     finally:
-        undo()
         sys.stdout = tee.to
         sys.stdout.flush()
         sys.stderr.flush()
