@@ -86,6 +86,13 @@ class Scratch(unittest.TestCase):
     def bounded(self, stdout):
         self.assertLessEqual(len(stdout.splitlines()), LINES, stdout[-2000:])
 
+    def source(self, name, text):
+        """A source of the test's own, written into its scratch folder."""
+        path = os.path.join(self.dir, name)
+        with open(path, "w") as f:
+            f.write(text)
+        return path
+
 
 class Submissions(Scratch):
     def test_wrong_answers_shrink_to_an_instance_they_get_wrong(self):
@@ -176,12 +183,6 @@ MLE = (rf"memory limit exceeded\s+\S+ s  over {MEMORY} MiB", rf"메모리 초과
 
 class Verdicts(Scratch):
     """Solutions written here, one for each way to fail."""
-
-    def source(self, name, text):
-        path = os.path.join(self.dir, name)
-        with open(path, "w") as f:
-            f.write(text)
-        return path
 
     def verdict(self, name, text, *args, env=None):
         code, stdout, stderr = check(self.source(name, text), *args, env=env)
@@ -399,12 +400,6 @@ class Verdicts(Scratch):
 class Judges(Scratch):
     """A verdict that depends on the judge says so, with the judge."""
 
-    def source(self, name, text):
-        path = os.path.join(self.dir, name)
-        with open(path, "w") as f:
-            f.write(text)
-        return path
-
     def test_a_newer_standard_or_python(self):
         plain = slurp(os.path.join(SUBS, "accepted", "plain.cpp"))
         cpp20 = plain.replace("int main() {", "bool seen(const std::map<int, int> &m) { return m.contains(1); }\n"
@@ -443,12 +438,6 @@ class Habits(Scratch):
     """What a student's habits meet on a judge, each said as it means: a crash with what its signal or
     status means, a loop that never ends on a small test, Windows' own headers and calls, what the
     compiler warned, the output as it was printed, a long one cut with its length."""
-
-    def source(self, name, text):
-        path = os.path.join(self.dir, name)
-        with open(path, "w") as f:
-            f.write(text)
-        return path
 
     def test_each_habit_is_told(self):
         read3 = "int x0, y0, n; scanf(\"%d %d %d\", &x0, &y0, &n);"
