@@ -518,8 +518,10 @@ static void glued(const Args &a) {
   ll w = n < 7 ? 2 : std::max(3LL, n / 8 + 2);
   std::set<std::string> taken;
   P win;
-  do win = key(uni(-99, 99), uni(-99, 99));
-  while (win.first == 0 || win.second == 0);
+  do {  // the second component drawn first, in the order g++ took the two draws as one call's arguments
+    ll dy = uni(-99, 99), dx = uni(-99, 99);  // (an order a compiler may choose: the same bytes from each)
+    win = key(dx, dy);
+  } while (win.first == 0 || win.second == 0);
   taken.insert(str(win.first) + str(win.second));
   for (ll j = 0; j < w; ++j) pts.push_back(along(win.first, win.second));
   while (ll(pts.size()) < n)

@@ -272,6 +272,30 @@ class Build(unittest.TestCase):
         self.assertTrue(err.rstrip().endswith("package: data validate: checks FAILED (see above): 2 errors, 0 warnings "
                                               "(not run, after those errors: docs)"), err[-300:])
 
+    def test_gen_gives_the_same_bytes_with_every_compiler(self):
+        # The order of a call's arguments is each compiler's: gen draws its numbers in an order of its own,
+        # so that g++ and clang (and clang for WebAssembly, in the page) make every instance alike.
+        compilers = [c for c in (CXX, "g++", "clang++") if shutil.which(c)]
+        if len(set(map(shutil.which, compilers))) < 2:
+            self.skipTest("needs two compilers")
+        src = os.path.join(ROOT, "problem", "tally", "generators", "gen.cpp")
+        gens = []
+        for i, cxx in enumerate(dict.fromkeys(map(shutil.which, compilers))):
+            exe = os.path.join(self.tmp.name, f"gen{i}")
+            subprocess.run([cxx, "-std=c++17", "-O2", src, "-o", exe], check=True)
+            gens.append(exe)
+        run = lambda g, *a: subprocess.run([g, *a], capture_output=True, check=True).stdout  # noqa: E731
+        families = [l.split("\t")[0] for l in run(gens[0], "--families").decode().splitlines()]
+        limits = dict(l.split() for l in run(gens[0], "--limits").decode().splitlines())
+        calls = [("--small", f, str(t)) for f in families for t in range(1, 9)]
+        for line in slurp(os.path.join(ROOT, "problem", "tally", "data", "tests.txt")).splitlines():
+            words = line.split()
+            if words and not line.startswith("#") and words[0] != "sample":
+                calls.append(tuple(limits.get(w, w) for w in words[1:]))
+        for args in calls:
+            with self.subTest(args=" ".join(args)):
+                self.assertEqual(len({run(g, *args) for g in gens}), 1)
+
     def test_usage_and_help(self):
         tool = os.path.join(ROOT, "problem", "tools", "build.py")
         p = subprocess.run([sys.executable, tool, "--help"], capture_output=True, text=True, stdin=subprocess.DEVNULL)
