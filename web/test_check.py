@@ -437,6 +437,11 @@ class Check(unittest.TestCase):
                 status, want, there, _ = self.native[(src, "en")]
                 build = (got["times"]["compile"] or 0) / 1000
                 self.times.append((name, build, got["times"]["ms"] / 1000, there))
+                with open(src, encoding="utf-8") as f:
+                    if "#include <ext/pb_ds/" in f.read():  # GNU's extensions, which this page's libc++ has not
+                        self.assertIn("compile error", got["report"])
+                        self.assertIn("GNU's extensions of libstdc++", got["notes"])
+                        continue
                 self.assertEqual(got["times"]["status"], status, got["report"])
                 if name in DIFFERENT:
                     cut, both = DIFFERENT[name]
