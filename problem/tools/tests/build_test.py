@@ -267,7 +267,9 @@ class Build(unittest.TestCase):
             "package: error: problem/tally/data/data.sha256: sample/road: its bytes changed",
             "package: error: examples/road.txt: the validator refuses it (status 43): line 1: y0: found a space, "
             "where an integer belongs"])
-        self.assertRegex(out, r"validator: accepts 57 of 58 tests, refuses all \d+ invalid instances")
+        m = re.search(r"validator: accepts (\d+) of (\d+) tests, refuses all \d+ invalid instances", out)
+        self.assertTrue(m, out)
+        self.assertEqual(int(m[1]), int(m[2]) - 1, out)  # only the sample edited
         self.assertNotIn("-- docs", out)
         self.assertTrue(err.rstrip().endswith("package: data validate: checks FAILED (see above): 2 errors, 0 warnings "
                                               "(not run, after those errors: docs)"), err[-300:])
