@@ -376,10 +376,12 @@ LANGUAGES = (
                      "baekjoon": Judged("C11, gnu11", ("-std=gnu11", "-DONLINE_JUDGE", "-DBOJ"), read=BAEKJOON),
                      "codeforces": Judged("GNU GCC C11, c11", ("-std=c11", "-DONLINE_JUDGE"), read=CODEFORCES)}),
     # Python compiles nothing: its syntax is checked, as the judge's version
-    # reads it, so that an error is a compile error as a judge's.
+    # reads it, so that an error is a compile error as a judge's, told by its
+    # own lines (where and what), not by the traceback of check's ast.parse.
     Language("Python 3", ".py",
-             ("{python}", "-c", "import ast, sys; ast.parse(open(sys.argv[1], 'rb').read(), sys.argv[1], "
-              "feature_version=({major}, {minor}))", "{src}"),
+             ("{python}", "-c", "import ast, sys, traceback\ntry:\n    ast.parse(open(sys.argv[1], 'rb').read(), "
+              "sys.argv[1], feature_version=({major}, {minor}))\nexcept (SyntaxError, ValueError) as e:\n"
+              "    sys.exit(''.join(traceback.format_exception_only(type(e), e)))", "{src}"),
              ("python3", "{src}"), ("python3",), 2, packages=("python3",), opens=PY_OPENS, comments="python",
              first_line=r"#!.*python3", page=("Python 3", "python"),
              judges={"domjudge": Judged("PyPy 3, the judgehost's", read=DOMJUDGE),

@@ -418,6 +418,11 @@ class Judges(Scratch):
                 words = " ".join(stdout.split())
                 for w in said:
                     self.assertIn(w, words)
+        # On the judge itself, the judge's own lines: where and what, not the traceback of check's parser.
+        code, stdout, _ = check(self.source("match.py", py310), "--judge", "kattis")
+        self.assertEqual(code, 1, stdout)
+        self.assertRegex(stdout, r"compile error:\n.*match\.py\", line \d+\n(?s:.*)\nSyntaxError: ")
+        self.assertNotIn("Traceback", stdout)
         # A call newer than a judge's Python, with its line.
         lcm = slurp(os.path.join(SUBS, "accepted", "plain.py")).replace("import sys", "import sys\nimport math\n"
                                                                          "assert math.lcm(2, 3) == 6", 1)
