@@ -32,7 +32,8 @@ function tables() {
   for (let i = 0; i < Math.min(n, ROWS); ++i)
     first.push({ cells: [pair(xs[i], ys[i]), pair(xs[i] - x0, ys[i] - y0), k.gs[i] ? String(k.gs[i]) : "–", pair(k.kx[i], k.ky[i])],
       key: `${k.kx[i]},${k.ky[i]}` });
-  table(w("pointsTable", { r: pair(x0, y0), rule }), [w("point"), w("offset"), w("gcd"), w("key")], first,
+  // The reference point whole on one line of the caption: a no-break space in it.
+  table(w("pointsTable", { r: pair(x0, y0).replace(" ", "\u00a0"), rule }), [w("point"), w("offset"), w("gcd"), w("key")], first,
     n > ROWS ? w("more", { k: grouped(n - ROWS) }) : "").id = "point-table";
   // All the keys in their order, as check lists them; of many, those with the most points.
   const ks = t.keys > ROWS ? Keys.most(t, ROWS) : Array.from({ length: t.keys }, (_, h) => h).sort((p, q) => t.tx[p] - t.tx[q] || t.ty[p] - t.ty[q]);
