@@ -66,13 +66,13 @@ def python_version(argv):
 
 
 def parse_python(data, source, version=None):
-    """python3 -c "ast.parse(...)": 0 and nothing, or 1 and the traceback's last lines."""
+    """The native build's python3 -c "ast.parse(...)": 0 and nothing, or 1 and Python's own lines (where, what)."""
     try:
         if version:
             ast.parse(data, source, feature_version=version)
         else:
             ast.parse(data, source)
-    except SyntaxError as e:
+    except (SyntaxError, ValueError) as e:  # ValueError: a null byte, on Pythons before 3.12
         return 1, "".join(traceback.format_exception_only(e))
     return 0, ""
 
