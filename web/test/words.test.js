@@ -21,7 +21,7 @@ const FILLS = [
   ["no placeholder", {}, "no placeholder"],
   ["{n}{n}", { n: 0 }, "00"],
   ["{x_1} {한}", { x_1: -3, 한: "ko" }, "-3 ko"],
-  ["{a:5} {} { a } {{a}}", { a: 7 }, "{a:5} {} { a } {7}"],  // no format specs: only {name} is a placeholder
+  ["{a:5} {} { a } {{a}}", { a: 7 }, "{a:5} {} { a } {7}"],  // no format fields: only {name} is a placeholder
   ["{a}", { a: "{b}", b: 1 }, "{b}"],                          // a value is put in as it is
   ["{a}", { a: true }, "true"],
 ];
