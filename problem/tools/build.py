@@ -211,11 +211,11 @@ def step_data(b):
     validator = os.path.join(b.tree, "input_validators", "validate.cpp")
     write(validator, validator_source())
     with concurrent.futures.ThreadPoolExecutor(3) as pool:
+        probe = pool.submit(run, [b.cxx, "-std=c++17", "-O2", os.path.join(model.TOOLS, "tables.cpp"), "-o",
+                                  os.path.join(b.work, "tables")])
         for f in [pool.submit(compile_cpp, b, os.path.join(SRC, "generators", "gen.cpp"), os.path.join(b.bin, "gen")),
                   pool.submit(compile_cpp, b, validator, os.path.join(b.bin, "validate"))]:
             f.result()
-        probe = pool.submit(run, [b.cxx, "-std=c++17", "-O2", os.path.join(model.TOOLS, "tables.cpp"), "-o",
-                                  os.path.join(b.work, "tables")])
     if b.report.broken:
         return
     b.gen_limits()
@@ -303,12 +303,11 @@ def check_tables_grow(b, built):
         b.report.warning(where, "the growth of libstdc++'s hash tables not measured: problem/tools/tables.cpp: "
                          + (err + out).decode(errors="replace").strip().split("\n")[0])
         return
-    same = True
+    same, growth = True, {name: g for name, g, _, _ in model.TABLES}
     for line in out.decode().splitlines():
         name, *steps = line.split()
         got = tuple(tuple(int(x) for x in st.split(":")) for st in steps)
-        want = tuple(st for st in {"unordered_map": model.UNORDERED_MAP, "gp_hash_table": model.GP_HASH_TABLE}[name]
-                     if st[0] <= b.limits["MAX_N"])
+        want = tuple(st for st in growth[name] if st[0] <= b.limits["MAX_N"])
         if got != want:
             same = False
             b.report.warning(where, f"{name} grows otherwise here, for {b.limits['MAX_N']} keys (keys:count): "
@@ -1123,7 +1122,7 @@ def step_gradescope(b):
     for lang, name in (("en", "tally-autograder.zip"), ("ko", "tally-autograder-ko.zip")):
         z = os.path.join(d, name)
         files = autograder_files(b, lang)
-        with zipfile.ZipFile(z, "w", zipfile.ZIP_DEFLATED, compresslevel=9) as f:
+        with zipfile.ZipFile(z, "w") as f:  # each member's compression is its ZipInfo's
             for arc, data, runs in sorted(files):
                 info = zipfile.ZipInfo(arc, date_time=(2026, 1, 1, 0, 0, 0))  # EPOCH's day: the same bytes each build
                 info.external_attr = (0o100755 if runs else 0o100644) << 16
