@@ -269,9 +269,9 @@ class Solution:
         build, self.argv = lang.argv(lang.build, s.judge, **where), lang.argv(lang.run, s.judge, **where)
         self.where = where
         rc, log = s.platform.build(s, lang, build, source)
-        self.warnings = [shorten(l, 160) for l in log.splitlines() if l.strip()] if rc == 0 else []
+        lines = [shorten(l, 160) for l in log.splitlines() if l.strip()]
+        self.warnings = lines if rc == 0 else []
         if rc != 0:
-            lines = [shorten(l, 160) for l in log.splitlines() if l.strip()]
             self.compile_error = "\n".join(lines[:8]) or f"{build[0]}: {rc}"
         else:
             self.opens = opened_files(s, lang, src, where)
@@ -681,7 +681,7 @@ def key_table(s, count, limit=None):
 
 
 def answers(s, expected, got):
-    return s.t("expected", want=cut(s, printed(expected)), got=cut(s, printed(got)) or s.t("nothing"))
+    return s.t("printed", want=cut(s, printed(expected)), got=cut(s, printed(got)) or s.t("nothing"))
 
 
 def explain(s, text, expected, got):

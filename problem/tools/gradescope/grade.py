@@ -500,9 +500,7 @@ class Grader:
             return out
         results = []  # (test, Verdict)
         for test in self.tests:
-            with open(test + ".ans", "rb") as f:
-                ans = f.read()
-            v = check.judge(s, sol, test + ".in", ans)
+            v = check.judge_test(s, sol, test)
             results.append((test, v))
             s.progress.say(f"{check.name_of(test)}: {v.code} {v.took:.2f} s", force=True)
         entries = [self.entry(test, v) for test, v in results]
@@ -554,9 +552,9 @@ class Grader:
             lines.append(f"{check.name_of(t)}: {s.verdict(v.code)}" + (f": {v.reason}" if v.reason else ""))
         if not failed:
             lines.append(self.say("data none"))
-        wrong = [t for t, v in failed if v.code == "WA"]
+        wrong = [(t, v) for t, v in failed if v.code == "WA"]
         if wrong and not sol.opens:
-            t = min(wrong, key=lambda t: os.path.getsize(t + ".in"))
+            t, v = min(wrong, key=lambda tv: os.path.getsize(tv[0] + ".in"))
             with open(t + ".in") as f:
                 text = f.read()
             n = len(check.parse(text)[2])
@@ -565,8 +563,7 @@ class Grader:
             if n <= check.SCREEN:
                 with open(t + ".ans", "rb") as f:
                     expected = f.read()
-                got = sol.run(s, t + ".in").out
-                lines.append(captured(lambda: check.explain(s, text, expected, got)).rstrip("\n"))
+                lines.append(captured(lambda: check.explain(s, text, expected, v.out)).rstrip("\n"))
         return {"name": self.say("data entry"), "score": 0, "max_score": 0, "output": "\n".join(lines),
                 "visibility": self.settings.secret_data}
 
