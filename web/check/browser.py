@@ -104,6 +104,10 @@ class Record:
         self.runs[path] = self.last = run
 
     def judged(self, path, answer, v):
+        test = path.startswith(os.path.join(check.TREE, "data") + os.sep)
+        # Of the other runs, the search's find alone is kept; what follows on the same file is the shrinking.
+        if not test and not (self.random is None and v.code != "AC" and all(t["code"] == "AC" for t in self.tests)):
+            return
         run = self.runs.get(path)
         with open(path, "rb") as f:
             data = f.read()
@@ -111,12 +115,11 @@ class Record:
                  "output": shown(run.out) if run else "", "outBytes": len(run.out) if run else 0,
                  "err": run.err if run else "", "input": shown(data), "inBytes": len(data),
                  "answer": shown(answer), "sig": getattr(v, "sig", None), "status": getattr(v, "status", None)}
-        tree = os.path.join(check.TREE, "data") + os.sep
-        if path.startswith(tree):
+        if test:
             entry["name"] = check.name_of(path[:-3])
             self.tests.append(entry)
-        elif self.random is None and v.code != "AC" and all(t["code"] == "AC" for t in self.tests):
-            self.random = entry  # the search's find; what follows on the same file is the shrinking
+        else:
+            self.random = entry
 
     def verdict(self, sol):
         if sol.compile_error:
