@@ -106,7 +106,7 @@ class Settings:
                 x = int(v) if whole else float(v)
             except ValueError:
                 x = -1
-            if x < 0:
+            if not x >= 0 or x == float("inf"):  # nan and inf too, which int() cannot take
                 raise SettingsError(f"{path}: [{sec}] {key} = {v}: a {'whole ' if whole else ''}number, 0 or more")
             return int(x) if x == int(x) else x
 
@@ -432,7 +432,6 @@ class Grader:
         self.settings = settings
         self.s = check.Session(settings.lang, judge=settings.judge)
         self.s.load()
-        self.started = time.monotonic()
 
     def say(self, key, **kw):
         return model.fill(model.WORDS["autograder"][key][self.s.lang], **kw)
@@ -481,11 +480,11 @@ class Grader:
             {"name": name, "score": 0, "max_score": self.scaled(self.total_points), "status": "failed",
              "output": text, "visibility": "visible"}]}
 
-    def scaled(self, points):
+    def scaled(self, points, digits=4):
         t = self.settings.total
         if t is None or self.total_points == 0:
             return points
-        return round(points * t / self.total_points, 4)
+        return round(points * t / self.total_points, digits)
 
     def judged(self, src, name, platform, private, work):
         s = self.s
@@ -506,9 +505,7 @@ class Grader:
         entries = [self.entry(test, v) for test, v in results]
         entries.append(self.data_entry(sol, results))
         got = sum(self.settings.weight(t) for t, v in results if v.code == "AC")
-        # The total, exact: the tests' points, scaled to `total`, are each rounded to show.
-        t = self.settings.total
-        score = got if t is None or not self.total_points else round(got * t / self.total_points, 2)
+        score = self.scaled(got, 2)  # the total, exact: the tests' points, scaled to `total`, are each rounded to show
         if self.settings.secret_verdicts == "visible":
             summary = self.say("score", got=f"{score:g}", max=f"{self.scaled(self.total_points):g}",
                                k=sum(v.code == "AC" for _, v in results), n=len(results))

@@ -713,7 +713,8 @@ class Gradescope(unittest.TestCase):
         with open(settings) as f:
             kept = f.read()
         try:
-            for change, says in ((("visibility", "secret data"), "soon"), (("points", "no-such-test"), "3")):
+            for change, says in ((("visibility", "secret data"), "soon"), (("points", "no-such-test"), "3"),
+                                 (("grading", "total"), "inf"), (("grading", "total"), "nan")):
                 with self.subTest(change):
                     with open(settings, "w") as f:
                         f.write(changed(kept, {change: says}))
